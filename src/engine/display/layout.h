@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/display/DisplayObject.h"
+
+namespace engine {
+
+/// Scales both ways alike, so that the object is `width` wide.
+void fitWidth(DisplayObject& object, float width);
+void fitHeight(DisplayObject& object, float height);
+/// Scales each way on its own.
+void stretch(DisplayObject& object, Size size);
+
+} // namespace engine

@@ -1,0 +1,130 @@
+#include "engine/files/Files.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class Descriptor {
+public:
+    Descriptor(const fs::path& path, int flags) : number_(::open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (isOpen())
+            ::close(number_);
+    }
+
+    bool isOpen() const { return number_ >= 0; }
+    int number() const { return number_; }
+
+private:
+    int number_;
+};
+
+std::error_code lastError() {
+    return {errno, std::generic_category()};
+}
+
+std::error_code writeAndFlush(const fs::path& path, std::string_view content) {
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+    if (!file.isOpen())
+        return lastError();
+    while (!content.empty()) {
+        const ssize_t written = ::write(file.number(), content.data(), content.size());
+        if (written < 0 && errno != EINTR)
+            return lastError();
+        content.remove_prefix(static_cast<std::size_t>(std::max<ssize_t>(written, 0)));
+    }
+    return ::fsync(file.number()) == 0 ? std::error_code() : lastError();
+}
+
+} // namespace
+
+std::optional<std::string> readFile(const fs::path& path) {
+    const Descriptor file(path, O_RDONLY);
+    if (!file.isOpen())
+        return std::nullopt;
+    std::string content;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t count = ::read(file.number(), buffer, sizeof buffer);
+        if (count == 0)
+            return content;
+        if (count > 0)
+            content.append(buffer, static_cast<std::size_t>(count));
+        else if (errno != EINTR)
+            return std::nullopt;
+    }
+}
+
+std::error_code writeFile(const fs::path& path, std::string_view content) {
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    const fs::path draft = fs::path(path) += ".part";
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (!error)
+        error = writeAndFlush(draft, content);
+    if (!error)
+        fs::rename(draft, path, error);
+    if (error) {
+        ::unlink(draft.c_str());
+        return error;
+    }
+    // The new name is only safe once the folder has been flushed too.
+    if (const Descriptor entry(folder, O_RDONLY | O_DIRECTORY); entry.isOpen())
+        ::fsync(entry.number());
+    return {};
+}
+
+std::optional<fs::path> Files::path(std::string_view name, Folder folder) const {
+    const fs::path relative = fs::path(name).lexically_normal();
+    if (name.find('\0') != name.npos || relative.empty() || relative.is_absolute() || *relative.begin() == "..")
+        return std::nullopt;
+    switch (folder) {
+    case Folder::documents:
+        return folders_.documents / relative;
+    case Folder::temporary:
+        return folders_.temporary / relative;
+    default:
+        return folders_.resource / relative;
+    }
+}
+
+bool Files::exists(std::string_view name, Folder folder) const {
+    const auto file = path(name, folder);
+    std::error_code ignored;
+    return file && fs::exists(*file, ignored);
+}
+
+std::optional<std::string> Files::read(std::string_view name, Folder folder) const {
+    const auto file = path(name, folder);
+    return file ? readFile(*file) : std::nullopt;
+}
+
+std::error_code Files::write(std::string_view name, std::string_view content, Folder folder) const {
+    const auto file = path(name, folder);
+    if (!file || folder == Folder::resource)
+        return std::make_error_code(std::errc::permission_denied);
+    return writeFile(*file, content);
+}
+
+std::error_code Files::rename(std::string_view from, std::string_view to, Folder folder) const {
+    const auto source = path(from, folder);
+    const auto target = path(to, folder);
+    if (!source || !target || folder == Folder::resource)
+        return std::make_error_code(std::errc::permission_denied);
+    if (exists(to, folder))
+        return std::make_error_code(std::errc::file_exists);
+    std::error_code error;
+    fs::rename(*source, *target, error);
+    return error;
+}
+
+} // namespace engine

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <string_view>
+
+namespace engine {
+
+class Files;
+
+using Json = nlohmann::json;
+
+/// Nothing for a text that isn't JSON, or that nests so deeply that walking it could overflow the stack.
+std::optional<Json> parseJson(std::string_view text);
+
+/// Reads a resource. Throws an error that names the file when it is missing or isn't JSON.
+Json readJson(const Files& files, std::string_view name);
+
+} // namespace engine
