@@ -23,7 +23,7 @@ std::string blendNumbers(std::string_view from, std::string_view to, double amou
     std::string blended;
     for (std::size_t at = 0; (at = from.find_first_of("-.0123456789")) != std::string_view::npos;) {
         blended += from.substr(0, at);
-        blended += fmt::format(" {:.4f}", std::lerp(takeNumber(from), takeNumber(to), amount));
+        blended += fmt::format(" {:g}", std::lerp(takeNumber(from), takeNumber(to), amount));
     }
     return blended += from;
 }
@@ -43,7 +43,8 @@ std::string valueAt(const xmlNode* animation, double seconds) {
     if (values.size() < 2 || !(duration > 0))
         throw std::runtime_error(fmt::format("line {}: an animation needs two values and some time", animation->line));
 
-    const double place = std::fmod(seconds / duration, 1) * static_cast<double>(values.size() - 1);
+    const double elapsed = std::max(0.0, seconds - std::stod(xml::attribute(animation, "begin").value_or("0")));
+    const double place = std::fmod(elapsed / duration, 1) * static_cast<double>(values.size() - 1);
     const auto index = static_cast<std::size_t>(place);
     return blendNumbers(values[index], values[index + 1], place - std::floor(place));
 }

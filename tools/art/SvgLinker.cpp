@@ -70,7 +70,8 @@ private:
     }
 
     /// Makes sure that the target of a reference made in `from` is in the drawing, and returns the way to it there.
-    std::string resolve(const std::string& reference, Source& from) {
+    /// A `user` that shows a whole drawing without giving a size gets the drawing's own.
+    std::string resolve(const std::string& reference, Source& from, xmlNode* user = nullptr) {
         if (reference.starts_with("data:"))
             return reference;
         const std::size_t hash = reference.find('#');
@@ -85,8 +86,17 @@ private:
         const auto target = source.elementsById.find(id);
         if (target == source.elementsById.end())
             throw SourceError(from.file, fmt::format("refers to \"{}\", but nothing has that id", reference));
-        if (&source != &main_ && source.copiedIds.insert(id).second)
-            xml::setAttribute(copyIn(target->second, source), "id", source.prefix + id);
+        if (&source != &main_ && source.copiedIds.insert(id).second) {
+            xmlNode* copy = copyIn(target->second, source);
+            xml::setAttribute(copy, "id", source.prefix + id);
+            // librsvg lets the width and height of a <use> resize a symbol, but not a nested <svg>.
+            if (id.empty())
+                xml::rename(copy, "symbol");
+        }
+        if (id.empty() && user)
+            for (const char* side : {"width", "height"})
+                if (const auto own = xml::attribute(target->second, side); own && !xml::attribute(user, side))
+                    xml::setAttribute(user, side, *own);
         return "#" + source.prefix + id;
     }
 
@@ -116,7 +126,7 @@ private:
                     relinkUrls(node, source);
                     continue;
                 }
-                const std::string reference = resolve(xml::content(node), source);
+                const std::string reference = resolve(xml::content(node), source, element);
                 xml::setContent(node, reference);
                 if (xml::is(element, "image") && reference.starts_with('#'))
                     xml::rename(element, "use");
