@@ -35,6 +35,10 @@ Output makeData(const Path& file) {
     return {file, readJson(file).dump()};
 }
 
+Output makeCopy(const Path& file) {
+    return {file, readFile(file)};
+}
+
 Output makeLooseSkeleton(const Path& file) {
     const Rig rig(file);
     return skeletonFile(file, rig, singleImagesFor(file, rig.frameNames()));
@@ -86,6 +90,8 @@ void addJobsOfFiles(const Path& folder, std::vector<Job>& jobs) {
         if (!sheetFolderOf(file))
             jobs.push_back(isSkeleton(file) ? fileJob(file, drawings, isWardrobe(folder) ? makeHero : makeLooseSkeleton)
                                             : fileJob(file, {}, makeData));
+    for (const Path& emitter : filesIn(folder, ".pex"))
+        jobs.push_back(fileJob(emitter, {}, makeCopy));
     for (const Path& drawing : drawings)
         jobs.push_back(isWardrobe(folder) ? costumeJob(drawing) : fileJob(drawing, {}, makeImage));
 }
