@@ -68,6 +68,7 @@ void Arrangement::readPart(Line& line) {
     line.take("pan", part.pan, -1, 1);
     line.take("gate", part.gate, 0.1, 8);
     line.take("strum", part.strum, 0, 0.1);
+    line.take("early", part.early, 0, 0.1);
     line.take("reverb", part.reverb, 0, 4);
     line.take("octave", part.octave, -3, 3);
     if (!parts_.emplace(line.word(1), part).second)
@@ -91,8 +92,6 @@ void Arrangement::readSection(Line& line) {
 
 void Arrangement::readStaff(const Line& line) {
     const StaffName name(line.word(0));
-    if (line.words().size() > 1)
-        line.fail("'{}' stands before the first bar line", line.word(1));
     if (line.word(0) != harmonyStaff) {
         const auto part = parts_.find(name.part);
         if (part == parts_.end())
@@ -143,7 +142,7 @@ int Arrangement::perform(const Staves& staves, int firstBar, std::map<std::strin
             const double written = secondsAt(firstBar + mark.start + mark.length) - start;
             const double length = written * (mark.touch.staccato ? 0.45 : part.gate);
             for (const int key : drum ? std::vector{*drum} : keysOf(mark, harmony)) {
-                part.notes.push_back({start, length, key + 12 * part.octave, mark.touch});
+                part.notes.push_back({start - part.early, length, key + 12 * part.octave, mark.touch});
                 start += part.strum;
             }
         }

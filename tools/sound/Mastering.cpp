@@ -62,7 +62,7 @@ void trimAndFade(Audio& audio) {
     const auto last = std::find_if(sizes.rbegin(), sizes.rend(), above(-60)).base() - sizes.begin();
 
     constexpr double fadeIn = sampleRate / 2000;
-    const auto leadIn = framesIn(0.002);
+    const auto leadIn = framesIn(0.005);
     for (auto& channel : audio) {
         channel = Samples(channel.begin() + first, channel.begin() + last);
         const auto frames = static_cast<double>(channel.size());

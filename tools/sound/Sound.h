@@ -34,6 +34,7 @@ struct Part {
     double pan = 0;    ///< From -1 (left) to 1.
     double gate = 0.9; ///< The share of its written length for which a note is held.
     double strum = 0;  ///< Seconds between the notes of a chord.
+    double early = 0;  ///< Seconds ahead of the beat, for an instrument that is slow to speak.
     double reverb = 1; ///< Multiplies the sound's own amount.
     int octave = 0;
     std::vector<Note> notes;

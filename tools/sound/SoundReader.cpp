@@ -25,6 +25,22 @@ std::vector<Line> linesOf(const std::string& file, const std::string& text) {
     return lines;
 }
 
+void rejectSpareWords(const Line& line) {
+    const auto& keyword = line.word(0);
+    const bool standsAlone = !line.bars().empty() || keyword == "loop" || keyword == "wav";
+    const std::size_t most = standsAlone ? 1 : keyword == "part" || keyword == "chord" ? 3 : 2;
+    if (keyword != "play" && line.words().size() > most)
+        line.fail("'{}' is a word too many", line.word(most));
+}
+
+/// A note played ahead of the very first beat belongs at the end of a loop. Anywhere else it has to wait.
+void placeEarlyNotes(Sound& sound) {
+    for (auto& part : sound.parts)
+        for (auto& note : part.notes)
+            if (note.start < 0)
+                note.start = sound.loops ? note.start + sound.length : 0;
+}
+
 bool readSetting(const Line& line, Sound& sound) {
     const auto& keyword = line.word(0);
     if (keyword == "loop")
@@ -57,6 +73,7 @@ Sound readSound(const std::string& file, const std::string& text) {
                 line.fail("unknown word '{}'", line.word(0));
             sound.layers.push_back(*layer);
         }
+        rejectSpareWords(line);
         line.rejectUntakenOptions();
     }
 
@@ -70,6 +87,7 @@ Sound readSound(const std::string& file, const std::string& text) {
         top.fail("nothing is played");
     if (sound.length == 0)
         top.fail("a sound needs a 'length', or 'loop' and some bars");
+    placeEarlyNotes(sound);
     return sound;
 }
 
