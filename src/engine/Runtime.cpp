@@ -6,8 +6,8 @@ namespace engine {
 
 Runtime::Runtime(const Host& host)
     : facts(host.facts), clock(host.clock), log(host.log), files(host.folders), settings(files), scheduler(log),
-      assets(files, host.renderer, log), display(scheduler, assets, host.renderer, facts.screenPixels),
-      input(display.input()), renderer_(host.renderer) {
+      assets(files, host.renderer, log), audio(files, host.speaker, log),
+      display(scheduler, assets, host.renderer, facts.screenPixels), input(display.input()), renderer_(host.renderer) {
     if (!host.settingsFile.empty())
         settings.override(host.settingsFile);
     for (const auto& [name, file] : settings.section("fonts."))
@@ -19,6 +19,7 @@ Runtime::~Runtime() {
     display.stage().remove();
     display.overlay().remove();
     scheduler.freeRetired();
+    audio.stop();
 }
 
 void Runtime::step() {
@@ -27,6 +28,8 @@ void Runtime::step() {
     scheduler.runTimers();
     enterFrame.emit();
     scheduler.runTransitions();
+    physics.step();
+    audio.step();
     scheduler.freeRetired();
 }
 
@@ -37,6 +40,8 @@ void Runtime::render() {
 void Runtime::send(SystemEvent event) {
     if (event == SystemEvent::suspend)
         input.cancelTouches();
+    if (event == SystemEvent::suspend || event == SystemEvent::resume)
+        audio.setSuspended(event == SystemEvent::suspend);
     system.emit(event);
 }
 

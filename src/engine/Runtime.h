@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/Random.h"
+#include "engine/audio/Audio.h"
 #include "engine/display/Assets.h"
 #include "engine/display/Display.h"
 #include "engine/files/Settings.h"
 #include "engine/host/Clock.h"
 #include "engine/host/Host.h"
+#include "engine/physics/Physics.h"
 #include "engine/time/Scheduler.h"
 
 namespace engine {
@@ -28,6 +30,8 @@ public:
     Random random;
     Scheduler scheduler;
     Assets assets;
+    Audio audio;
+    Physics physics;
     Display display;
     Input& input;
 

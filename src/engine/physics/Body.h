@@ -1,8 +1,7 @@
 #pragma once
 
 #include "engine/display/DisplayObject.h"
-
-#include <variant>
+#include "engine/physics/Fixture.h"
 
 class b2Body;
 
@@ -12,55 +11,7 @@ class Physics;
 
 enum class BodyType { staticBody, kinematic, dynamic };
 
-/// Two shapes touch when each one's mask holds the other's category. Shapes that share a positive group always
-/// touch, and those that share a negative one never do.
-struct CollisionFilter {
-    std::uint16_t categoryBits = 1;
-    std::uint16_t maskBits = 0xffff;
-    std::int16_t groupIndex = 0;
-};
-
-// Shapes are in content units, around the centre of an image or a shape and around the origin of a group. They
-// ignore the object's scale.
-
-/// The object's own bounds.
-struct BoundsShape {};
-
-struct BoxShape {
-    float halfWidth = 0;
-    float halfHeight = 0;
-    Point center;
-    float angle = 0;
-};
-
-struct CircleShape {
-    float radius = 0;
-};
-
-/// Convex, with three to eight corners.
-struct PolygonShape {
-    std::vector<Point> corners;
-};
-
-struct ChainShape {
-    std::vector<Point> points;
-    bool closed = false;
-};
-
-/// Any simple polygon, such as a traced outline.
-struct OutlineShape {
-    std::vector<Point> corners;
-};
-
-struct Fixture {
-    float density = 1;
-    float friction = 0.3f;
-    float bounce = 0.2f;
-    bool isSensor = false;
-    CollisionFilter filter;
-    std::variant<BoundsShape, BoxShape, CircleShape, PolygonShape, ChainShape, OutlineShape> shape;
-};
-
+/// Two bodies began or ceased to touch, however many shapes they have. A removed body ends its contacts silently.
 struct Collision {
     enum class Phase { began, ended };
 
@@ -73,7 +24,7 @@ struct Collision {
 class Body : public Component {
 public:
     /// Made by `Physics::addBody`.
-    Body(Physics& physics, DisplayObject& object, b2Body& body);
+    Body(Physics& physics, DisplayObject& object, b2Body* body);
     ~Body() override;
 
     /// Sent after the step, so a listener may make, move and remove bodies.
@@ -84,23 +35,54 @@ public:
     /// Content units a second.
     Point linearVelocity() const;
     void setLinearVelocity(Point velocity);
+    /// Degrees a second, clockwise.
+    float angularVelocity() const;
+    void setAngularVelocity(float velocity);
+    void setLinearDamping(float damping);
+    void setAngularDamping(float damping);
     void setGravityScale(float scale);
     void setFixedRotation(bool fixed);
+    /// A bullet doesn't pass through other moving bodies, however fast it is.
+    void setBullet(bool bullet);
+    /// Of all its shapes.
+    void setSensor(bool sensor);
     /// An inactive body neither moves nor touches.
     void setActive(bool active);
     bool isActive() const;
+    BodyType type() const;
     void setType(BodyType type);
     /// Kilogram metres a second, at a point of the world.
     void applyLinearImpulse(Point impulse, Point at);
+    /// Kilogram square metres a second, clockwise.
+    void applyAngularImpulse(float impulse);
 
     void onRemove() override;
 
 private:
     friend Physics;
 
+    /// Where the object was when the two last agreed.
+    struct Placement {
+        Point position;
+        float rotation = 0;
+        Point anchor;
+
+        friend bool operator==(const Placement&, const Placement&) = default;
+    };
+
+    Placement placement() const;
+    /// Moves the body to the object, if the game has moved that.
+    void followObject();
+    void moveToObject();
+    void leadObject();
+    void ensureMass();
+
     Physics& physics_;
     DisplayObject& object_;
     b2Body* body_;
+    Placement agreed_;
+    /// From the object's position to the origin of its shapes, before rotation.
+    Point origin_;
 };
 
 } // namespace engine
