@@ -12,12 +12,13 @@ Json toJson(const Box& box) {
     return {{"x", box.x}, {"y", box.y}, {"width", box.width}, {"height", box.height}};
 }
 
-} // namespace
-
+/// A frame that is all clear keeps one pixel.
 Box trimmedBox(const Bitmap& image) {
     const Box ink = image.inkBox(Frame::margin);
     return ink.empty() ? Box{0, 0, 1, 1} : ink;
 }
+
+} // namespace
 
 Sheet::Sheet(const Frames& frames, const std::function<bool(const std::string&)>& isTrimmed) {
     std::vector<Box> kept;
@@ -30,7 +31,8 @@ Sheet::Sheet(const Frames& frames, const std::function<bool(const std::string&)>
     image_ = Bitmap(packing->width, packing->height);
     for (std::size_t i = 0; i < frames.size(); ++i) {
         copyToSheet(frames[i].image, kept[i], packing->places[i], image_);
-        entries_.push_back({frames[i].name, frames[i].image.box(), kept[i], packing->places[i]});
+        entries_.push_back(
+            {frames[i].name, frames[i].image.box(), kept[i], packing->places[i], isTrimmed(frames[i].name)});
     }
     std::ranges::sort(entries_, {}, [](const Entry& entry) { return entry.name + ".png"; });
     if (const auto twin = std::ranges::adjacent_find(entries_, {}, &Entry::name); twin != entries_.end())
@@ -58,7 +60,7 @@ Json Sheet::skeletonTable() const {
     Json frameIndex = Json::object();
     for (const Entry& entry : entries_) {
         frames.push_back(toJson(entry.place));
-        if (entry.kept != entry.source)
+        if (entry.trimmed)
             frames.back().update({{"sourceX", entry.kept.x},
                                   {"sourceY", entry.kept.y},
                                   {"sourceWidth", entry.source.width},

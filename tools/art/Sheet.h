@@ -10,9 +10,6 @@ namespace art {
 /// Who reads a sheet's frame table: the sprite atlas, or a skeleton.
 enum class TableKind { sprite, skeleton };
 
-/// The box of an image that a trimmed frame keeps. Never empty.
-Box trimmedBox(const Bitmap& image);
-
 /// Frames packed into one image.
 class Sheet {
 public:
@@ -29,6 +26,8 @@ private:
         Box source;
         Box kept;
         Box place;
+        /// Was to be trimmed, even if it had no margin to lose.
+        bool trimmed = false;
     };
 
     Json spriteTable() const;
