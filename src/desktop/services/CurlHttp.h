@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/host/Http.h"
+#include "engine/time/Scope.h"
+
+namespace desktop {
+
+/// HTTP through libcurl, moved on a little at every step.
+class CurlHttp : public engine::Http {
+public:
+    explicit CurlHttp(engine::Scheduler& scheduler);
+    /// Drops the open requests without waiting for anything.
+    ~CurlHttp() override;
+
+    void request(const engine::HttpRequest& request, std::function<void(const engine::HttpReply&)> onReply) override;
+
+private:
+    class Transfer;
+
+    void poll();
+
+    /// libcurl's multi handle. Made at the first request, since most runs make none.
+    std::unique_ptr<void, void (*)(void*)> multi_;
+    std::vector<std::unique_ptr<Transfer>> transfers_;
+    engine::Handle polling_;
+    engine::Scope scope_;
+};
+
+} // namespace desktop

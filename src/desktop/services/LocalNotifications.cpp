@@ -1,0 +1,56 @@
+#include "desktop/services/LocalNotifications.h"
+
+#include "desktop/services/overlay/Overlay.h"
+#include "engine/Runtime.h"
+#include "engine/time/Date.h"
+
+#include <limits>
+#include <nlohmann/json.hpp>
+
+namespace desktop {
+
+using namespace std::chrono_literals;
+using engine::Json;
+
+LocalNotifications::LocalNotifications(engine::Runtime& runtime, Overlay& overlay)
+    : clock_(runtime.clock), overlay_(overlay), file_(runtime, "notifications"), scope_(runtime.scheduler) {
+    file_.read([this](const Json& saved) { load(saved); });
+    scope_.every(1s, [this] { showDue(); });
+}
+
+int LocalNotifications::schedule(std::chrono::seconds delay, const std::string& alert) {
+    lastId_ = lastId_ % std::numeric_limits<int>::max() + 1;
+    pending_.push_back({lastId_, clock_.now() + delay, alert});
+    save();
+    return lastId_;
+}
+
+void LocalNotifications::cancel(int id) {
+    if (std::erase_if(pending_, [id](const Pending& each) { return each.id == id; }) > 0)
+        save();
+}
+
+void LocalNotifications::load(const Json& saved) {
+    lastId_ = std::max(0, saved.at("lastId").get<int>());
+    for (const Json& each : saved.at("pending"))
+        if (const auto due = engine::parseDate(each.at("due").get<std::string>()); due > clock_.now())
+            pending_.push_back({each.at("id").get<int>(), *due, each.at("alert").get<std::string>()});
+}
+
+void LocalNotifications::save() const {
+    Json list = Json::array();
+    for (const Pending& each : pending_)
+        list.push_back({{"id", each.id}, {"due", engine::formatDate(each.due)}, {"alert", each.alert}});
+    file_.write({{"lastId", lastId_}, {"pending", list}});
+}
+
+void LocalNotifications::showDue() {
+    const auto isDue = [now = clock_.now()](const Pending& each) { return each.due <= now; };
+    for (const Pending& each : pending_)
+        if (isDue(each))
+            overlay_.showNote("Hustings Havoc", each.alert);
+    if (std::erase_if(pending_, isDue) > 0)
+        save();
+}
+
+} // namespace desktop
