@@ -13,6 +13,7 @@ void Input::deliverPosted() {
 }
 
 void Input::cancelTouches() {
+    std::erase_if(queue_, [](const auto& event) { return std::holds_alternative<Touch>(event); });
     while (!fingers_.empty()) {
         Touch event = fingers_.back().last;
         event.phase = Touch::Phase::cancelled;

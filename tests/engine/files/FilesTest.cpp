@@ -1,0 +1,67 @@
+#include "engine/files/Json.h"
+#include "support/TestRuntime.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using namespace engine;
+using namespace std::string_view_literals;
+using testing::HasSubstr;
+
+struct Folders : testing::Test, support::TestRuntime {
+    const Files& files = runtime.files;
+};
+
+TEST_F(Folders, NoNameLeavesItsFolder) {
+    for (const auto name : {"../a"sv, "a/../../b"sv, "/etc/passwd"sv, ""sv, "a\0b"sv}) {
+        EXPECT_FALSE(files.path(name, Folder::documents)) << name;
+        EXPECT_TRUE(files.write(name, "x", Folder::documents)) << name;
+    }
+    EXPECT_TRUE(files.write("a", "x", Folder::resource));
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+}
+
+TEST_F(Folders, AFailedWriteIsReportedAndKeepsTheOldContent) {
+    ASSERT_FALSE(files.write("deep/save", "old\0er"sv, Folder::documents));
+    std::filesystem::create_directory(*files.path("deep/save.part", Folder::documents));
+    EXPECT_TRUE(files.write("deep/save", "new", Folder::documents));
+    EXPECT_EQ(files.read("deep/save", Folder::documents), "old\0er"sv);
+    EXPECT_FALSE(files.read("deep", Folder::documents));
+}
+
+TEST_F(Folders, ARenameNeverReplaces) {
+    ASSERT_FALSE(files.write("a", "1", Folder::documents));
+    ASSERT_FALSE(files.write("b", "2", Folder::documents));
+    EXPECT_TRUE(files.rename("a", "b", Folder::documents));
+    EXPECT_FALSE(files.rename("a", "c", Folder::documents));
+    EXPECT_EQ(files.read("b", Folder::documents), "2");
+    EXPECT_EQ(files.read("c", Folder::documents), "1");
+}
+
+TEST_F(Folders, SettingsAreOverriddenWhollyOrNotAtAll) {
+    const auto file = folder.path() / "mine.json";
+    const std::string font = runtime.settings["fonts.system"];
+    const std::pair<const char*, const char*> refused[] = {{R"({"fonts.system": "x", "typo": "y"})", "\"typo\""},
+                                                           {R"({"fonts.system": 3})", "isn't a text"},
+                                                           {"[", "mine.json"}};
+    for (const auto& [content, reason] : refused) {
+        ASSERT_FALSE(writeFile(file, content));
+        EXPECT_THAT([&] { runtime.settings.override(file); },
+                    testing::ThrowsMessage<std::runtime_error>(HasSubstr(reason)));
+        EXPECT_EQ(runtime.settings["fonts.system"], font);
+    }
+    ASSERT_FALSE(writeFile(file, R"({"network.testPage": "here"})"));
+    runtime.settings.override(file);
+    EXPECT_EQ(runtime.settings["network.testPage"], "here");
+    EXPECT_EQ(runtime.settings["fonts.system"], font);
+}
+
+TEST(JsonText, IsRefusedWhenItNestsTooDeeply) {
+    const std::string opening(100000, '[');
+    EXPECT_FALSE(parseJson(opening + std::string(opening.size(), ']')));
+    EXPECT_TRUE(parseJson(R"("\")" + opening + '"'));
+}
+
+} // namespace
