@@ -37,21 +37,22 @@ void Channel::play(std::shared_ptr<Sound> sound, PlayOptions options) {
     sound_ = std::move(sound);
     ++plays_;
     loopsLeft_ = options.loops;
-    position_ = {};
+    paused_ = false;
     stopIn_ = options.duration;
     onComplete_ = std::move(options.onComplete);
     envelope_.value = 0;
     envelope_.aim(1, options.fadeIn);
+    speaker_.stop(number_);
     applyGain();
-    speaker_.play(number_, sound_, options.loops);
-    setPaused(false);
+    rewind();
 }
 
 void Channel::seek(Duration position) {
     if (!isActive())
         return;
     position_ = std::clamp(position, Duration::zero(), sound_->duration);
-    speaker_.seek(number_, position_);
+    speaker_.cue(number_, sound_, loopsLeft_, position_);
+    setPaused(paused_);
 }
 
 void Channel::stop() {

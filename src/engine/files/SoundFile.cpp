@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fcntl.h>
 #include <sndfile.h>
 
 namespace engine {
 
 std::optional<SoundFile> SoundFile::open(const std::filesystem::path& path) {
+    // Given a name that ends in ".mp3", libsndfile would hand anything to a decoder that complains aloud.
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     SF_INFO info{};
-    SNDFILE* const opened = sf_open(path.c_str(), SFM_READ, &info);
+    SNDFILE* const opened = descriptor < 0 ? nullptr : sf_open_fd(descriptor, SFM_READ, &info, SF_TRUE);
     if (!opened)
         return std::nullopt;
     SoundFile sound;

@@ -12,12 +12,11 @@ public:
 
     virtual ~Speaker() = default;
 
-    /// Replaces what the channel plays. `loops` counts the repeats; a negative number never ends.
-    virtual void play(int channel, const std::shared_ptr<Sound>& sound, int loops) = 0;
+    /// Replaces what the channel plays by a sound that is paused at `position`. `loops` counts the repeats; a negative
+    /// number never ends.
+    virtual void cue(int channel, const std::shared_ptr<Sound>& sound, int loops, Duration position) = 0;
     virtual void stop(int channel) = 0;
     virtual void setPaused(int channel, bool paused) = 0;
-    /// Within the present repeat.
-    virtual void seek(int channel, Duration position) = 0;
     /// From 0 to 1. It stays for the channel's next sound.
     virtual void setGain(int channel, float gain) = 0;
     /// Keeps the streams fed. Called at every step.
@@ -27,10 +26,9 @@ public:
 /// For a device without sound, and for runs that nobody listens to.
 class SilentSpeaker : public Speaker {
 public:
-    void play(int, const std::shared_ptr<Sound>&, int) override {}
+    void cue(int, const std::shared_ptr<Sound>&, int, Duration) override {}
     void stop(int) override {}
     void setPaused(int, bool) override {}
-    void seek(int, Duration) override {}
     void setGain(int, float) override {}
     void update() override {}
 };
