@@ -21,7 +21,7 @@ TEST_F(Texts, BreakAtLineFeedsAndBetweenWords) {
     const float line = make("vote")->height();
     const float width = make("vote early")->width() + 1;
     const std::pair<const char*, int> cases[] = {
-        {"", 1}, {"vote early", 1}, {"vote early vote early", 2}, {"vote\n\nearly", 3}, {"antidisestablishment", 2}};
+        {"", 1}, {"vote early", 1}, {"vote early vote early", 2}, {"vote\n\nearly", 3}, {"gerrymandering", 2}};
     for (const auto& [text, lines] : cases) {
         const auto wrapped = make(text, {.width = width});
         EXPECT_FLOAT_EQ(wrapped->height(), static_cast<float>(lines) * line) << text;
