@@ -4,7 +4,6 @@
 #include "engine/Runtime.h"
 #include "engine/time/Date.h"
 
-#include <limits>
 #include <nlohmann/json.hpp>
 
 namespace desktop {
@@ -18,23 +17,22 @@ LocalNotifications::LocalNotifications(engine::Runtime& runtime, Overlay& overla
     scope_.every(1s, [this] { showDue(); });
 }
 
-int LocalNotifications::schedule(std::chrono::seconds delay, const std::string& alert) {
-    lastId_ = lastId_ % std::numeric_limits<int>::max() + 1;
-    pending_.push_back({lastId_, clock_.now() + delay, alert});
+std::string LocalNotifications::schedule(std::chrono::seconds delay, const std::string& alert) {
+    pending_.push_back({std::to_string(++lastId_), clock_.now() + delay, alert});
     save();
-    return lastId_;
+    return pending_.back().id;
 }
 
-void LocalNotifications::cancel(int id) {
-    if (std::erase_if(pending_, [id](const Pending& each) { return each.id == id; }) > 0)
+void LocalNotifications::cancel(const std::string& id) {
+    if (std::erase_if(pending_, [&](const Pending& each) { return each.id == id; }) > 0)
         save();
 }
 
 void LocalNotifications::load(const Json& saved) {
-    lastId_ = std::max(0, saved.at("lastId").get<int>());
+    lastId_ = saved.at("lastId").get<unsigned>();
     for (const Json& each : saved.at("pending"))
         if (const auto due = engine::parseDate(each.at("due").get<std::string>()); due > clock_.now())
-            pending_.push_back({each.at("id").get<int>(), *due, each.at("alert").get<std::string>()});
+            pending_.push_back({each.at("id").get<std::string>(), *due, each.at("alert").get<std::string>()});
 }
 
 void LocalNotifications::save() const {

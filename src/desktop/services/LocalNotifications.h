@@ -17,12 +17,12 @@ class LocalNotifications : public engine::Notifications {
 public:
     LocalNotifications(engine::Runtime& runtime, Overlay& overlay);
 
-    int schedule(std::chrono::seconds delay, const std::string& alert) override;
-    void cancel(int id) override;
+    std::string schedule(std::chrono::seconds delay, const std::string& alert) override;
+    void cancel(const std::string& id) override;
 
 private:
     struct Pending {
-        int id;
+        std::string id;
         engine::Instant due;
         std::string alert;
     };
@@ -34,7 +34,7 @@ private:
     const engine::Clock& clock_;
     Overlay& overlay_;
     LocalFile file_;
-    int lastId_ = 0;
+    unsigned lastId_ = 0;
     std::vector<Pending> pending_;
     engine::Scope scope_;
 };

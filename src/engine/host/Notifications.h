@@ -10,10 +10,10 @@ class Notifications {
 public:
     virtual ~Notifications() = default;
 
-    /// Returns an id above 0 that no earlier notification had.
-    virtual int schedule(std::chrono::seconds delay, const std::string& alert) = 0;
+    /// Returns an id that no earlier notification had.
+    virtual std::string schedule(std::chrono::seconds delay, const std::string& alert) = 0;
     /// An id that isn't pending is ignored.
-    virtual void cancel(int id) = 0;
+    virtual void cancel(const std::string& id) = 0;
 };
 
 } // namespace engine
