@@ -39,8 +39,11 @@ public:
         blocker(*view_, options_.area, navy);
         const auto fillBody = [&](Group& body) {
             text(body, {0, 24}, "This page opens in your browser:");
-            text(body, {0, 72}, readable(url), {.size = 32, .color = blue, .width = Card::bodyWidth, .font = ""})
-                .anchorY = 0;
+            const std::string_view address = readable(url);
+            const std::string_view host = address.substr(0, address.find('/'));
+            shrinkToWidth(text(body, {0, 100}, host, {.size = 64, .color = blue}), Card::bodyWidth);
+            shrinkToWidth(text(body, {0, 156}, address.substr(host.size()), {.size = 36, .color = grey}),
+                          Card::bodyWidth);
         };
         const Card card{.title = "Web Page", .fillBody = fillBody, .buttons = {"Back", "Open"}};
         card.draw(*view_, options_.area, [this, url](int button) { button == 0 ? leave() : follow(url); });

@@ -40,7 +40,7 @@ void drawPoster(Group& body, const Slogan& slogan) {
     solid(body, poster, navy.withAlpha(0), 6);
     for (int i = -2; i <= 2; ++i)
         star(body, Point(92 * i, 80 + 7 * i * i), 50 - 12.f * std::abs(i), i == 0 ? gold : cream);
-    shrinkToWidth(text(body, {0, 220}, slogan.headline, {.size = 104, .color = gold, .font = "FilmotypePower"}), 480);
+    shrinkToWidth(text(body, {-10, 220}, slogan.headline, {.size = 104, .color = gold, .font = "FilmotypePower"}), 440);
     text(body, {0, 345}, slogan.smallPrint, {.size = 42, .color = white, .width = 420});
 
     const Rect track = Rect::at({poster.left, poster.bottom + 24}, {poster.width(), 14});

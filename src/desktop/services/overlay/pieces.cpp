@@ -76,8 +76,9 @@ Group& button(Group& parent, const Rect& area, const std::string& label, Color c
     Group& face = group(whole);
     const Rect top{base.left, base.top, base.right, base.bottom - depth};
     solid(face, top, color, cornerRadius);
-    box(face, Rect::at({top.left + 18, top.top + 11}, {0.16 * top.width(), 7}), white.withAlpha(0.45f), 4);
-    shrinkToWidth(text(face, top.center(), label, {.size = 0.66f * top.height(), .color = white}), top.width() - 30);
+    box(face, Rect::at({top.left + 18, top.top + 8}, {0.14 * top.width(), 6}), white.withAlpha(0.45f), 4);
+    shrinkToWidth(text(face, top.center() + Point(0, 4), label, {.size = 0.66f * top.height(), .color = white}),
+                  top.width() - 30);
 
     whole.onTouch(whole.scope(), [&whole, &face, onPress = std::move(onPress)](const Touch& touch) {
         if (touch.phase == Touch::Phase::began)
