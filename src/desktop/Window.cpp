@@ -46,6 +46,8 @@ Size measure(SDL_Window* window, void (*get)(SDL_Window*, int*, int*)) {
 Window::Video::Video() {
     // Left to itself, SDL falls back on a window that nobody can see. The environment still overrides this.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    // Without a driver, GLX ends the process where EGL reports it.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");

@@ -10,7 +10,7 @@ namespace support {
 class TempFolder {
 public:
     TempFolder() {
-        std::string name = std::filesystem::temp_directory_path() / "havoc-test-XXXXXX";
+        std::string name = std::filesystem::temp_directory_path() / "havoc-XXXXXX";
         if (!mkdtemp(name.data()))
             throw std::runtime_error("No temporary folder could be made");
         path_ = name;

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Starts the real game in a real window under Xvfb. Usage: smoke.sh PROGRAM
+set -euo pipefail
+[[ ${HAVOC_IN_XVFB:-} ]] || HAVOC_IN_XVFB=1 exec xvfb-run --auto-servernum -s '-screen 0 1280x1024x24' "$0" "$@"
+
+program=$1
+data=$(mktemp -d)
+game=
+trap '[[ -z $game ]] || kill -KILL "$game" 2>/dev/null; rm -rf "$data"' EXIT
+unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+export ALSOFT_DRIVERS=null
+
+fail() {
+    echo "Window test failed: $*" >&2
+    exit 1
+}
+
+# refuses TEXT COMMAND...: it fails with one line, which holds TEXT.
+refuses() {
+    local said status=0
+    said=$(timeout 30 "${@:2}" 2>&1) || status=$?
+    [[ $status == 1 && $said == *"$1"* && $said != *$'\n'* ]] || fail "${*:2} gave $status and said: $said"
+}
+
+start() {
+    "$program" --size 450x800 --data-dir "$data" &
+    game=$!
+    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Hustings Havoc$') || fail "no window opened"
+    xdotool windowfocus --sync "$window"
+}
+
+# In pixels of the window.
+click() {
+    xdotool mousemove --window "$window" "$1" "$2" mousedown 1 sleep 0.1 mouseup 1 sleep 0.1
+}
+
+exits_cleanly() {
+    timeout 30 tail --pid="$game" -s 0.1 -f /dev/null || fail "the game didn't exit $1"
+    wait "$game" || fail "the game exited with $? $1"
+    game=
+}
+
+refuses --size "$program" --size wide
+refuses "no display" env -u DISPLAY "$program" --data-dir "$data"
+
+start
+refuses "already" "$program" --data-dir "$data"
+click 225 400
+xdotool windowsize --sync "$window" 900 600
+click 450 300
+kill -TERM "$game"
+exits_cleanly "on SIGTERM"
+[[ -s $data/brio_persistent ]] || fail "no progress was saved"
+
+echo "Window test passed"
