@@ -1,5 +1,7 @@
 #include "desktop/gl/ImageDecoder.h"
 
+#include <malloc.h>
+
 namespace desktop {
 
 using engine::Bitmap;
@@ -50,6 +52,10 @@ const DecodedImage& Decoding::result() {
 }
 
 ImageDecoder::ImageDecoder() {
+#ifdef __GLIBC__
+    // Left to adapt, the allocator would keep the memory of a few whole sheets for each worker.
+    mallopt(M_MMAP_THRESHOLD, 512 << 10);
+#endif
     for (int i = 0; i < workerCount; ++i)
         workers_.emplace_back([this](const std::stop_token& stop) { work(stop); });
 }

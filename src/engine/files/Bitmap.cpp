@@ -21,10 +21,11 @@ struct Png : png_image {
 };
 
 void premultiply(Pixel& pixel) {
-    if (pixel.a == 255)
-        return;
-    for (std::uint8_t* part : {&pixel.r, &pixel.g, &pixel.b})
-        *part = static_cast<std::uint8_t>((*part * pixel.a + 127) / 255);
+    const auto scaled = [&](std::uint8_t part) { return static_cast<std::uint8_t>((part * pixel.a + 127) / 255); };
+    if (pixel.a == 0)
+        pixel = {};
+    else if (pixel.a < 255)
+        pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
 }
 
 void unpremultiply(Pixel& pixel) {
