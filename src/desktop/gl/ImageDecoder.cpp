@@ -54,7 +54,8 @@ const DecodedImage& Decoding::result() {
 ImageDecoder::ImageDecoder() {
 #ifdef __GLIBC__
     // Left to adapt, the allocator would keep the memory of a few whole sheets for each worker.
-    mallopt(M_MMAP_THRESHOLD, 512 << 10);
+    mallopt(M_MMAP_THRESHOLD, 2 << 20);
+    mallopt(M_TRIM_THRESHOLD, 4 << 20);
 #endif
     for (int i = 0; i < workerCount; ++i)
         workers_.emplace_back([this](const std::stop_token& stop) { work(stop); });
