@@ -151,6 +151,8 @@ protected:
     Point anchorIn(const Rect& bounds) const;
     virtual void draw(Painter& painter, const Brush& brush) = 0;
     virtual bool touches(Point local, std::vector<Ref<DisplayObject>>& listeners);
+    /// The object was put into a group.
+    virtual void inserted() {}
     /// Lets go of what the object holds. Its scope has ended by then.
     virtual void onRemove() {}
 

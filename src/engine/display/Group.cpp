@@ -23,6 +23,7 @@ void Group::insertAt(std::size_t index, DisplayObject& object) {
     if (former && former != this)
         former->childLeft(object);
     childInserted(object);
+    object.inserted();
 }
 
 void Group::place(DisplayObject& object, std::size_t index) {

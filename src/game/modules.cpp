@@ -1,0 +1,44 @@
+#include "game/modules.h"
+
+#include "game/controller/Button.h"
+#include "game/scene/logoSplash.h"
+#include "game/view/vChooseButton.h"
+#include "game/view/vCoinPanel.h"
+#include "plugins/Stage/Stage.h"
+
+namespace game {
+
+namespace {
+
+template <class T>
+void addScene(Root& root, const std::string& name) {
+    root.Stage().modules.scenes.add(std::string(PACKAGE) + "scene." + name, [&root] { return std::make_unique<T>(root); });
+}
+
+/// A view lists its controllers in a static `_controller`.
+template <class T>
+void addView(Root& root, const std::string& name) {
+    plugins::ViewModule view{.construct = [&root](const plugins::LayoutEntry&) { return root.make<T>(); }};
+    if constexpr (requires { T::_controller; })
+        view._controller.paths.assign(T::_controller.begin(), T::_controller.end());
+    root.Stage().modules.views.add(std::string(PACKAGE) + "view." + name, std::move(view));
+}
+
+void addController(Root& root, const std::string& name, std::function<void(DisplayObject&)> attach) {
+    root.Stage().modules.controllers.add(std::string(PACKAGE) + "controller." + name, std::move(attach));
+}
+
+} // namespace
+
+void addModules(Root& root) {
+    addScene<logoSplash>(root, "logoSplash");
+
+    addView<vChooseButton>(root, "vChooseButton");
+    addView<vCoinPanel>(root, "vCoinPanel");
+
+    addController(root, "cButton", [](DisplayObject& object) { cButton(object); });
+    addController(root, "cButtonEnlarge", [](DisplayObject& object) { cButtonEnlarge(object); });
+    addController(root, "cButtonWithGrip", [](DisplayObject& object) { cButtonWithGrip(object); });
+}
+
+} // namespace game

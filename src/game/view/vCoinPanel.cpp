@@ -1,0 +1,43 @@
+#include "game/view/vCoinPanel.h"
+
+namespace game {
+
+vCoinPanel::vCoinPanel(Root& root) : View(root) {
+    panel_ = here().newImage("img/panel_highscore.png");
+    panel_->yScale = 0.75f;
+
+    const auto icon = root.display.newImage("img/icon_coin.png");
+    icon->setScale(1.5f);
+    icon->anchorX = 0;
+    count_ = root.display.newText("", cartonSix, 150, "000"_rgb);
+    count_->anchorX = 0;
+    count_->x = icon->contentWidth();
+    row_ = here().newGroup(icon, count_);
+    row_->anchorChildren = true;
+    row_->anchorX = 0;
+    row_->x = -0.45f * panel_->width();
+    updateCoins(root.data.get(keys::coins));
+
+    anchorChildren = true;
+    setScale(0.6f);
+    setPosition(root.centerX, hiddenY());
+    startY = root.screenTop + 0.55f * contentHeight();
+    alpha = 0;
+    isVisible = false;
+}
+
+void vCoinPanel::updateCoins(int coins) {
+    count_->setText(coins);
+    if (row_->contentWidth() > panel_->width())
+        fitWidth(*row_, 0.95f * panel_->width());
+}
+
+void vCoinPanel::show(bool shown) {
+    if (shown == isVisible)
+        return;
+    isVisible = true;
+    scope().to(*this, {.time = 350ms, .easing = easing::inOutQuad, .y = shown ? startY : hiddenY(), .alpha = shown ? 1 : 0},
+               [this, shown] { isVisible = shown; });
+}
+
+} // namespace game

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/view/View.h"
+
+namespace game {
+
+/// The coin balance, on a panel that slides down from above the screen.
+class vCoinPanel : public View {
+public:
+    explicit vCoinPanel(Root& root);
+
+    /// Where it stands when it is shown.
+    float startY;
+
+    void updateCoins(int coins);
+    /// Slides it in or out, unless it is there or on its way. While it slides out it still counts as shown.
+    void show(bool shown);
+
+private:
+    float hiddenY() const { return root.screenTop - 1.25f * contentHeight(); }
+
+    Ref<Image> panel_;
+    Ref<Group> row_;
+    Ref<Text> count_;
+};
+
+} // namespace game
