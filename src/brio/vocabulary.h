@@ -8,6 +8,8 @@
 #include "engine/display/Text.h"
 #include "engine/display/layout.h"
 
+#include <utility>
+
 /// The engine's everyday names, which every layer above it uses unqualified.
 namespace vocabulary {
 
