@@ -115,7 +115,7 @@ bool FixtureBuilder::addConvex(std::vector<Point> corners) {
         span = std::max(span, (corner - corners[0]).length());
     }
     // Rounding would take the area of a sliver, and the inertia of a speck far from the origin.
-    if (corners.size() < 3 || signedArea(corners) < span * std::max(finestDetail, reach * 1e-5f) || span < reach / 200)
+    if (corners.size() < 3 || signedArea(corners) < span * std::max(finestDetail, reach * 1e-5f) || span < reach / 100)
         return false;
 
     // `Set` would look for the hull again, and asserts when it rounds differently.
