@@ -1,0 +1,51 @@
+#include "desktop/Folders.h"
+#include "desktop/MainLoop.h"
+#include "desktop/OpenAlSpeaker.h"
+#include "desktop/Options.h"
+#include "desktop/SystemClock.h"
+#include "desktop/Window.h"
+#include "desktop/gl/GlRenderer.h"
+#include "desktop/services/DataLock.h"
+#include "desktop/services/Services.h"
+#include "engine/Runtime.h"
+#include "game/App.h"
+
+#include <fmt/core.h>
+
+namespace {
+
+void play(const desktop::Options& options, engine::Log& log) {
+    const engine::Files::Folders folders = desktop::findFolders(options.dataDir);
+    const desktop::DataLock lock(folders.documents);
+
+    desktop::Window window(options.size, options.fullscreen);
+    window.setIcon(folders.resource / "icon.png");
+    desktop::GlRenderer renderer(window, log);
+    const auto speaker = desktop::OpenAlSpeaker::open();
+    const desktop::SystemClock clock;
+
+    engine::Runtime runtime({.renderer = renderer,
+                             .speaker = *speaker,
+                             .clock = clock,
+                             .log = log,
+                             .folders = folders,
+                             .facts = desktop::factsOf(options.device, window.size()),
+                             .settingsFile = options.settingsFile});
+    desktop::Services services(runtime, {.startsPrograms = true, .usesPicturesFolder = options.dataDir.empty()});
+    const game::App app(runtime, services.interfaces());
+    desktop::runMainLoop(window, runtime);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    engine::Log log;
+    try {
+        if (const auto options = desktop::parseOptions({argv + 1, argv + argc}))
+            play(*options, log);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        log.write(fmt::format("hustings-havoc: {}", error.what()));
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,159 @@
+#include "drive/Script.h"
+
+#include "drive/Condition.h"
+#include "drive/Session.h"
+#include "drive/Words.h"
+#include "drive/inspect.h"
+#include "drive/monkey.h"
+#include "game/App.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace drive {
+
+namespace {
+
+using engine::Json;
+
+/// A line that is being run, with its first word taken.
+struct Line {
+    Session& session;
+    Words words;
+    std::ostream& out;
+};
+
+void until(Line& line) {
+    Session& session = line.session;
+    const Condition condition = Condition::read(session, line.words);
+    const int faults = session.log.faults();
+    if (!session.waitUntil([&] { return session.log.faults() > faults || condition.holds(); }))
+        throw std::runtime_error(fmt::format("it didn't happen in time; found {}", condition.found()));
+}
+
+void expect(Line& line) {
+    if (const Condition condition = Condition::read(line.session, line.words); !condition.holds())
+        throw std::runtime_error(fmt::format("found {}", condition.found()));
+}
+
+void tap(Line& line) {
+    if (line.words.startsWithNumber())
+        return line.session.tap(line.words.point());
+    const engine::DisplayObject* object = findShown(line.session, line.words.rest());
+    if (!object)
+        throw std::runtime_error(fmt::format("nothing of that name is shown; the live buttons are [{}]",
+                                             fmt::join(liveButtonNames(line.session), " | ")));
+    line.session.tap(touchPoint(*object));
+}
+
+void drag(Line& line) {
+    const engine::Point from = line.words.point();
+    const engine::Point to = line.words.point();
+    line.session.drag(from, to, line.words.time());
+}
+
+void moveClock(Line& line) {
+    line.session.clock.elapsed += line.words.number() * std::chrono::hours(1);
+}
+
+void answer(Line& line) {
+    desktop::Services& services = line.session.services();
+    if (!services.answer(line.words.rest()))
+        throw std::runtime_error(
+            fmt::format("the open dialog's buttons are [{}]", fmt::join(services.openButtons(), " | ")));
+    line.session.step();
+}
+
+void shot(Line& line) {
+    if (const auto error = engine::writeFile(line.words.rest(), encodePng(line.session.screenshot())))
+        throw std::runtime_error(error.message());
+}
+
+void printState(Line& line) {
+    line.out << state(line.session).dump(-1, ' ', false, Json::error_handler_t::replace) << '\n' << std::flush;
+}
+
+void set(Line& line) {
+    const std::string path = line.words.word();
+    line.session.app().root.data.set(path, line.words.json());
+}
+
+void setting(Line& line) {
+    const std::string key = line.words.word();
+    line.session.overrideSetting(key, line.words.empty() ? "" : line.words.rest());
+}
+
+void render(Line& line) {
+    const std::string scene = line.words.word();
+    const Json given = line.words.empty() ? Json::object() : line.words.json();
+    game::SceneParameters parameters;
+    for (const auto& [key, value] : given.items()) {
+        if (key == "gameLevel")
+            value.get_to(parameters.gameLevel);
+        else if (key == "us_state")
+            value.get_to(parameters.us_state);
+        else if (key == "prevScreen")
+            value.get_to(parameters.prevScreen);
+        else if (key == "noIntro")
+            value.get_to(parameters.noIntro);
+        else
+            throw std::runtime_error(fmt::format("no scene takes \"{}\"", key));
+    }
+    line.session.app().root.renderScene(scene, true, parameters);
+}
+
+struct Verb {
+    std::string_view word;
+    void (*run)(Line&);
+};
+
+constexpr Verb verbs[] = {
+    {"wait", [](Line& line) { line.session.wait(line.words.time()); }},
+    {"until", until},
+    {"expect", expect},
+    {"tap", tap},
+    {"drag", drag},
+    {"back", [](Line& line) { line.session.back(); }},
+    {"suspend", [](Line& line) { line.session.suspend(); }},
+    {"resume", [](Line& line) { line.session.resume(); }},
+    {"restart", [](Line& line) { line.session.restart(); }},
+    {"clock", moveClock},
+    {"answer", answer},
+    {"monkey", [](Line& line) { monkey(line.session, static_cast<int>(line.words.number())); }},
+    {"shot", shot},
+    {"state", printState},
+    {"set", set},
+    {"setting", setting},
+    {"render", render},
+};
+
+void run(Line line) {
+    if (line.words.empty())
+        return;
+    const auto* verb = std::ranges::find(verbs, line.words.word(), &Verb::word);
+    if (verb == std::end(verbs))
+        throw std::runtime_error("there is no such line");
+    const int faults = line.session.log.faults();
+    verb->run(line);
+    if (line.session.log.faults() > faults)
+        throw std::runtime_error("the game reported a fault, which is in the log");
+    if (!line.words.empty())
+        throw std::runtime_error(fmt::format("\"{}\" is left over", line.words.rest()));
+}
+
+} // namespace
+
+void runScript(Session& session, std::string_view script, std::ostream& out) {
+    std::istringstream lines{std::string(script)};
+    int number = 1;
+    for (std::string text; std::getline(lines, text); ++number) {
+        try {
+            run({session, Words(text), out});
+        } catch (const std::exception& error) {
+            throw std::runtime_error(fmt::format("line {}: {}: {}", number, text, error.what()));
+        }
+    }
+}
+
+} // namespace drive

@@ -1,0 +1,106 @@
+#include "drive/monkey.h"
+
+#include "drive/Session.h"
+#include "drive/inspect.h"
+
+namespace drive {
+
+using namespace engine;
+
+namespace {
+
+Point anywhere(Session& session) {
+    const Rect& screen = session.runtime().display.screen();
+    return {session.random.real(screen.left, screen.right), session.random.real(screen.top, screen.bottom)};
+}
+
+Duration upTo(Session& session, double milliseconds) {
+    return Duration(session.random.real(0, milliseconds));
+}
+
+void tapAnywhere(Session& session) {
+    session.tap(anywhere(session));
+}
+
+/// Blind taps alone would seldom get far into the menus.
+Point onAButton(Session& session) {
+    const auto buttons = liveButtons(session);
+    return buttons.empty() ? anywhere(session) : touchPoint(*session.random.pick(buttons));
+}
+
+void tapAButton(Session& session) {
+    session.tap(onAButton(session));
+}
+
+void tapAButtonTwice(Session& session) {
+    const Point point = onAButton(session);
+    session.tap(point);
+    session.tap(point);
+}
+
+void pressTwoButtonsAtOnce(Session& session) {
+    constexpr int secondFinger = 1;
+    const Point held = onAButton(session);
+    Input& input = session.runtime().input;
+    input.post(Touch{.id = secondFinger, .phase = Touch::Phase::began, .position = held});
+    tapAButton(session);
+    input.post(Touch{.id = secondFinger, .phase = Touch::Phase::ended, .position = held});
+    session.step();
+}
+
+void drag(Session& session) {
+    const Point from = anywhere(session);
+    const Point to = anywhere(session);
+    session.drag(from, to, upTo(session, 400));
+}
+
+void pressBack(Session& session) {
+    session.back();
+}
+
+void leaveAndComeBack(Session& session) {
+    session.suspend();
+    session.clock.elapsed += upTo(session, 3'600'000);
+    session.resume();
+}
+
+void wait(Session& session) {
+    session.wait(upTo(session, 1500));
+}
+
+void answer(Session& session) {
+    if (const auto labels = session.services().openButtons(); !labels.empty())
+        session.services().answer(session.random.pick(labels));
+    session.step();
+}
+
+struct Habit {
+    int percent;
+    void (*act)(Session&);
+};
+
+constexpr Habit habits[] = {{30, tapAnywhere},          {25, tapAButton}, {4, tapAButtonTwice},
+                            {4, pressTwoButtonsAtOnce}, {10, drag},       {4, pressBack},
+                            {2, leaveAndComeBack},      {17, wait},       {4, answer}};
+
+void actOnce(Session& session) {
+    int roll = session.random.between(1, 100);
+    for (const Habit& habit : habits) {
+        roll -= habit.percent;
+        if (roll <= 0)
+            return habit.act(session);
+    }
+}
+
+} // namespace
+
+void monkey(Session& session, int inputs) {
+    session.resume();
+    for (const int faults = session.log.faults(); inputs > 0 && session.log.faults() == faults; --inputs) {
+        actOnce(session);
+        if (session.hasExited())
+            session.restart();
+    }
+}
+
+} // namespace drive
