@@ -12,9 +12,18 @@ public:
     Root root;
 
 private:
+    void loadPlugins();
+    void setUpDevice();
+    void listen();
+    void buildRewardServices();
+
     void showFirstScene();
+    void onSystemEvent(engine::SystemEvent event);
+    void onAndroidResize();
+    bool onAndroidKey(const engine::KeyEvent& event);
 
     Handle firstSceneListener_;
+    bool hasResized_ = false;
 };
 
 } // namespace game

@@ -4,9 +4,16 @@
 #include "game/constants.h"
 #include "game/events.h"
 #include "game/keys.h"
+#include "game/utils/StorePrices.h"
+#include "game/utils/TrackHelp.h"
+#include "useCases/Context.h"
 
 namespace plugins {
+class Admob;
+class GameAnalytics;
+class Leaderboards;
 class Stage;
+class Store;
 } // namespace plugins
 
 namespace game {
@@ -33,7 +40,14 @@ public:
     Root(engine::Runtime& runtime, engine::Services& services);
     ~Root();
 
+    useCases::Context context;
+    TrackHelp trackHelp;
+
+    plugins::Admob& Admob() const;
+    plugins::GameAnalytics& GameAnalytics() const;
+    plugins::Leaderboards& Leaderboards() const;
     plugins::Stage& Stage() const;
+    plugins::Store& Store() const;
 
     /// Constructs a view, a popup or a play object from this root and `arguments`, at the front of the stage.
     template <class T, class... Arguments>
@@ -45,6 +59,11 @@ public:
 
     /// "data/gameLevel.json", read on first use.
     const Campaign& campaign();
+    /// Asks the store on first use.
+    const StorePrices& storePrices();
+
+private:
+    std::optional<StorePrices> storePrices_;
 };
 
 } // namespace game

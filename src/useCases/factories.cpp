@@ -1,0 +1,106 @@
+#include "useCases/factories.h"
+
+#include "brio/Root.h"
+#include "engine/host/Http.h"
+#include "engine/host/Services.h"
+#include "engine/time/Date.h"
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+namespace useCases {
+
+using namespace std::chrono_literals;
+using engine::Instant;
+using engine::Json;
+
+namespace {
+
+constexpr std::string_view timePath = "/v1/users/685387421476902963979275904006747225";
+
+std::optional<Instant> timeIn(const engine::HttpReply& reply) {
+    const auto body = reply.isSuccess() ? engine::parseJson(reply.body) : std::nullopt;
+    if (!body || !body->contains("serverTimestamp") || !body->at("serverTimestamp").is_number())
+        return std::nullopt;
+    return engine::fromUnixSeconds(body->at("serverTimestamp").get<double>() / 1000);
+}
+
+// These two throw for a member that is there but makes no sense.
+
+int numberIn(const Json& table, const char* key, int low, int high) {
+    const double number = table.value(key, static_cast<double>(low));
+    if (number < low || number > high || number != std::floor(number))
+        throw std::out_of_range(key);
+    return static_cast<int>(number);
+}
+
+std::optional<Instant> dateIn(const Json& table, const char* key) {
+    if (!table.contains(key))
+        return std::nullopt;
+    return engine::parseDate(table.at(key).get<std::string>()).value();
+}
+
+template <class Service>
+typename Service::State loadState(brio::Root& root, typename Service::State (*read)(const Json&)) {
+    const Json table = root.data.load(Service::file);
+    try {
+        return read(table);
+    } catch (const std::exception&) {
+        root.runtime.log.write(fmt::format("{} makes no sense, and counts as empty", Service::file));
+        return {};
+    }
+}
+
+} // namespace
+
+void getServerTimestamp(brio::Root& root, std::function<void(std::optional<Instant>)> callback) {
+    std::string endpoint = root.runtime.settings["rewards.timeEndpoint"];
+    if (endpoint.empty()) {
+        root.scope.after(0ms, [callback = std::move(callback)] { callback(std::nullopt); });
+        return;
+    }
+    if (endpoint.ends_with('/'))
+        endpoint.pop_back();
+    root.services.http.request(
+        {.url = endpoint.append(timePath),
+         .headers = {{"Content-Type", "application/json"}, {"x-api-key", root.runtime.settings["rewards.timeKey"]}},
+         .timeout = 10s,
+         .maxBytes = 64 << 10},
+        root.scope.guard(
+            [callback = std::move(callback)](const engine::HttpReply& reply) { callback(timeIn(reply)); }));
+}
+
+void DailyRewardFactory::build(brio::Root& root, std::function<void(std::shared_ptr<DailyRewardsUseCase>)> callback) {
+    const auto service = std::make_shared<DailyRewardsUseCase>(root);
+    getServerTimestamp(root, [service, stored = loadRewardsData(root), callback = std::move(callback)](auto) {
+        service->complete(stored);
+        callback(service);
+    });
+}
+
+DailyRewardsUseCase::State DailyRewardFactory::loadRewardsData(brio::Root& root) {
+    return loadState<DailyRewardsUseCase>(root, [](const Json& table) -> DailyRewardsUseCase::State {
+        constexpr int mostRewards = 1'000'000;
+        return {.days = table.value("days", DailyRewardsUseCase::Days{}),
+                .count = numberIn(table, "count", 0, mostRewards),
+                .lastTimeCollected = dateIn(table, "lastTimeCollected")};
+    });
+}
+
+void TimedRewardsFactory::build(brio::Root& root, std::function<void(std::shared_ptr<TimedRewardsUseCase>)> callback) {
+    const auto service = std::make_shared<TimedRewardsUseCase>(root);
+    getServerTimestamp(root, [service, stored = loadRewardsData(root), callback = std::move(callback)](auto time) {
+        service->complete(stored, time);
+        callback(service);
+    });
+}
+
+TimedRewardsUseCase::State TimedRewardsFactory::loadRewardsData(brio::Root& root) {
+    return loadState<TimedRewardsUseCase>(root, [](const Json& table) -> TimedRewardsUseCase::State {
+        return {.waitTier = numberIn(table, "waitTier", 1, TimedRewardsUseCase::topTier),
+                .timeToNextGift = dateIn(table, "timeToNextGift"),
+                .timeExited = dateIn(table, "timeExited")};
+    });
+}
+
+} // namespace useCases
