@@ -1,0 +1,44 @@
+#pragma once
+
+#include "game/scene/gameScene/ShuffleBag.h"
+#include "game/scene/gameScene/Visit.h"
+
+namespace game {
+
+enum class Outcome { levelComplete, gameOver };
+
+/// The run of missions: it chooses each, starts it, counts its progress and ends it.
+class Missions {
+public:
+    explicit Missions(Visit& visit);
+
+    /// Chooses the first mission, fades the field in, and begins with that mission or with the bonus mode.
+    void openVisit();
+    /// What follows a won mission, and a bonus mode.
+    void nextMissionOrBonus();
+    /// Takes the mission back to its start, on the HUD too.
+    void resetMission();
+
+    void countProgress(int count = 0);
+    /// Ends the mission if it has run its course, and tells whether it has.
+    bool endIfOver();
+    /// Once for each mission. `GAME.gameOver` marks the hero as dead, and comes here too.
+    void endMission(Outcome outcome);
+    /// A mission has ended without a win. The spawner has stopped, and the status is `done`.
+    engine::Signal<void()> failed;
+
+private:
+    void prepareMission();
+    void chooseMission();
+    void applyTuning() const;
+    void beginMission();
+    void startMission();
+    void winMission();
+    void survivalTick();
+    void minuteTick();
+
+    Visit& visit_;
+    ShuffleBag<GameMode> modeBag_;
+};
+
+} // namespace game
