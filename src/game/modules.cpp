@@ -2,6 +2,7 @@
 
 #include "game/controller/Button.h"
 #include "game/scene/logoSplash.h"
+#include "game/view/sceneButtons.h"
 #include "game/view/vChooseButton.h"
 #include "game/view/vCoinPanel.h"
 #include "plugins/Stage/Stage.h"
@@ -12,7 +13,8 @@ namespace {
 
 template <class T>
 void addScene(Root& root, const std::string& name) {
-    root.Stage().modules.scenes.add(std::string(PACKAGE) + "scene." + name, [&root] { return std::make_unique<T>(root); });
+    root.Stage().modules.scenes.add(std::string(PACKAGE) + "scene." + name,
+                                    [&root] { return std::make_unique<T>(root); });
 }
 
 /// A view lists its controllers in a static `_controller`.
@@ -35,6 +37,19 @@ void addModules(Root& root) {
 
     addView<vChooseButton>(root, "vChooseButton");
     addView<vCoinPanel>(root, "vCoinPanel");
+    addView<vCornerButton>(root, "vCornerButton");
+    addView<vElectionButton>(root, "vElectionButton");
+    addView<vGachaButton2>(root, "vGachaButton2");
+    addView<vLogoutButton>(root, "vLogoutButton");
+    addView<vMoreButton>(root, "vMoreButton");
+    addView<vOptionButton>(root, "vOptionButton");
+    addView<vPlayButton>(root, "vPlayButton");
+    addView<vRestoreButton>(root, "vRestoreButton");
+    addView<vShopButton>(root, "vShopButton");
+    addView<vShopButton2>(root, "vShopButton2");
+    addView<vTShirtButton>(root, "vTShirtButton");
+    addView<vBuyButton>(root, "shop.vBuyButton");
+    addView<vReturnButton>(root, "shop.vReturnButton");
 
     addController(root, "cButton", [](DisplayObject& object) { cButton(object); });
     addController(root, "cButtonEnlarge", [](DisplayObject& object) { cButtonEnlarge(object); });

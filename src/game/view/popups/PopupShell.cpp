@@ -22,6 +22,13 @@ Button::Delegate PopupShell::answer(const brio::Message<Pressed>& message) const
     return onTap([this, message](DisplayObject& button) { root_.dispatcher.send(message, {button.name}); });
 }
 
+void PopupShell::onBackKey(Callback action) {
+    root_.dispatcher.subscribe(popup_.scope(), ANDROID.back, [this, action = std::move(action)] {
+        if (enabled_)
+            action();
+    });
+}
+
 void PopupShell::enableButtons() {
     if (isClosing())
         return;
@@ -38,8 +45,9 @@ void PopupShell::disableButtons() {
 
 void PopupShell::open(Callback onOpened) {
     popup_.alpha = 0;
-    popup_.scope().to(popup_, {.time = fadeTime, .easing = easing::outQuad, .alpha = 1},
-                      onOpened ? std::move(onOpened) : [this] { enableButtons(); });
+    popup_.scope().to(
+        popup_, {.time = fadeTime, .easing = easing::outQuad, .alpha = 1},
+        onOpened ? std::move(onOpened) : [this] { enableButtons(); });
 }
 
 void PopupShell::openGrowing(DisplayObject& content) {

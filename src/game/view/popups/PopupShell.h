@@ -19,6 +19,9 @@ public:
     /// A delegate that answers a tap with `message` and the button's name.
     Button::Delegate answer(const brio::Message<Pressed>& message) const;
 
+    /// Hears the back key while the buttons are enabled, before the scene does.
+    void onBackKey(Callback action);
+
     /// Does nothing once the popup is closing.
     void enableButtons();
     void disableButtons();
