@@ -9,9 +9,10 @@ using namespace brio;
 using namespace testing;
 
 struct Bus : Test, support::TestFramework {
-    static constexpr Message<int> ping{"ping"};
+    static constexpr brio::Message<int> ping{"ping"};
 
-    Handle hear(char letter, Callback also = [] {}) {
+    Handle hear(
+        char letter, Callback also = [] {}) {
         return root.dispatcher.subscribe(scope, ping, [=, this] {
             heard += letter;
             also();
@@ -80,7 +81,8 @@ TEST_F(Bus, TheBlockerSwallowsTouchesExceptWhereTheyAreAllowed) {
 
 struct FrameLoop : Bus {
     Handle run(char letter, std::string_view group = {}) {
-        return root.loop.start(scope, [=, this] { heard += letter; }, group);
+        return root.loop.start(
+            scope, [=, this] { heard += letter; }, group);
     }
     std::string frames(int count) {
         for (heard.clear(); count-- > 0; heard += '|')
@@ -122,7 +124,8 @@ TEST_F(FrameLoop, AKilledGroupRunsOnceMoreAndIsAnnounced) {
 TEST_F(FrameLoop, DropsAFailingFunctionAndRunsTheRest) {
     root.loop.timescale("game", 2);
     run('a', "game");
-    root.loop.start(scope, [&] { heard += '!', throw std::runtime_error("broken"); }, "game");
+    root.loop.start(
+        scope, [&] { heard += '!', throw std::runtime_error("broken"); }, "game");
     EXPECT_EQ(frames(2), "!aa|aa|");
     EXPECT_EQ(log.faults(), 1);
 }

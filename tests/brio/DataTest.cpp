@@ -13,10 +13,10 @@ using engine::Folder;
 using engine::SystemEvent;
 namespace fs = std::filesystem;
 
-constexpr Key<int> coins{"coins"};
-constexpr Key<MaybeText> userID{"userID"};
-constexpr Key<NumberMap> ranks{"ranks"};
-constexpr Key<TextList> owned{"owned"};
+constexpr brio::Key<int> coins{"coins"};
+constexpr brio::Key<MaybeText> userID{"userID"};
+constexpr brio::Key<NumberMap> ranks{"ranks"};
+constexpr brio::Key<TextList> owned{"owned"};
 
 struct Store : Test, support::TestFramework {
     Store() {
@@ -27,8 +27,10 @@ struct Store : Test, support::TestFramework {
     void writeFile(std::string_view content) { ASSERT_FALSE(engine::writeFile(file, content)); }
 
     int openssl(std::string_view direction, const fs::path& in, const fs::path& out) {
-        return std::system(fmt::format("openssl enc {} -aes-128-cbc -md sha256 -nosalt -k 'blue owl' -in {} -out {} 2>/dev/null",
-                                       direction, in.native(), out.native()).c_str());
+        return std::system(
+            fmt::format("openssl enc {} -aes-128-cbc -md sha256 -nosalt -k 'blue owl' -in {} -out {} 2>/dev/null",
+                        direction, in.native(), out.native())
+                .c_str());
     }
 
     Data& data = root.data;
@@ -40,7 +42,8 @@ TEST_F(Store, AFirstStartSavesTheDefaultsThenLoadsThem) {
     root.dispatcher.subscribe(scope, DATA.name, [&](const Record& record) { phases.push_back(record.phase); });
     runtime.send(SystemEvent::start);
     EXPECT_THAT(phases, ElementsAre("save", "set", "set", "set", "set", "set", "load"));
-    EXPECT_THAT([&] { data.persist({}); }, ThrowsMessage<std::exception>(StartsWith("Persist can only be called once")));
+    EXPECT_THAT([&] { data.persist({}); },
+                ThrowsMessage<std::exception>(StartsWith("Persist can only be called once")));
 }
 
 TEST_F(Store, TheOpensslCommandReadsAndWritesTheFile) {
@@ -49,8 +52,9 @@ TEST_F(Store, TheOpensslCommandReadsAndWritesTheFile) {
     data.set("unsaved", 1);
     runtime.send(SystemEvent::exit);
     ASSERT_EQ(openssl("-d", file, plain), 0);
-    EXPECT_EQ(Json::parse(*engine::readFile(plain)),
-              R"({"coins": 5, "userID": false, "ranks": {"arizona": 3}, "owned": ["first"], "firstLaunch": false})"_json);
+    EXPECT_EQ(
+        Json::parse(*engine::readFile(plain)),
+        R"({"coins": 5, "userID": false, "ranks": {"arizona": 3}, "owned": ["first"], "firstLaunch": false})"_json);
 
     ASSERT_FALSE(engine::writeFile(plain, R"({"coins": 77})"));
     ASSERT_EQ(openssl("-e", plain, file), 0);

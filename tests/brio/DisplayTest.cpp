@@ -82,7 +82,8 @@ TEST_F(Display, InsertingSeveralAtAnIndexPutsTheLaterBelow) {
     const auto text = root.display.newText("x", {}, 12);
     const auto group = root.display.newGroup(bottom);
     DisplayHelpers::insert(*group, 1, {first, second, text}, true);
-    EXPECT_THAT(std::vector(group->children().begin(), group->children().end()), ElementsAre(bottom, text, second, first));
+    EXPECT_THAT(std::vector(group->children().begin(), group->children().end()),
+                ElementsAre(bottom, text, second, first));
     EXPECT_EQ(first->x, 0);
     EXPECT_EQ(text->xScale, 0.5f);
 }
@@ -92,7 +93,8 @@ TEST_F(Display, AButtonListenerFollowsTheFinger) {
     std::vector<ButtonPhase> heard;
     const auto button = root.display.newRect({100, 100}, {50, 50});
     DisplayMethods::addButtonListener(scope, *button, [&](ButtonPhase phase) { heard.push_back(phase); });
-    for (const auto& [phase, x] : {std::pair{began, 100}, {moved, 300}, {moved, 110}, {ended, 110}, {began, 100}, {ended, 300}})
+    for (const auto& [phase, x] :
+         {std::pair{began, 100}, {moved, 300}, {moved, 110}, {ended, 110}, {began, 100}, {ended, 300}})
         touch(phase, {double(x), 100});
     EXPECT_THAT(heard, ElementsAre(ButtonPhase::began, ButtonPhase::leave, ButtonPhase::enter, ButtonPhase::ended,
                                    ButtonPhase::began));
@@ -100,7 +102,8 @@ TEST_F(Display, AButtonListenerFollowsTheFinger) {
 
 TEST_F(Display, InjectedMethodsReachOnlyLaterObjects) {
     const auto before = root.display.newGroup();
-    root.displayMethods.injectDisplayMethod("nudge", [](DisplayObject& object) { object.x += 1; }, true);
+    root.displayMethods.injectDisplayMethod(
+        "nudge", [](DisplayObject& object) { object.x += 1; }, true);
     root.displayMethods.injectDisplayMethod("nudge", [](DisplayObject& object) { object.x += 10; });
     const auto after = root.display.newGroup();
     EXPECT_FALSE(DisplayMethods::call(*before, "nudge"));
@@ -110,12 +113,13 @@ TEST_F(Display, InjectedMethodsReachOnlyLaterObjects) {
 }
 
 TEST_F(Display, TransitionsOfAListCompleteOnceAndATimelineRunsInOrder) {
-    const std::vector<Ref<DisplayObject>> both{root.display.newGroup(), root.display.newGroup()};
+    const std::vector<engine::Ref<DisplayObject>> both{root.display.newGroup(), root.display.newGroup()};
     std::string story;
     transition::to(scope, both, {.time = 100ms, .y = 5}, [&] { story += "moved "; });
-    transition::timeline(scope, *both[0],
-                         {{.tween = {.time = 200ms, .x = 10}, .onComplete = [&] { story += "first "; }},
-                          {{.time = 200ms, .x = 30}, [&] { story += "second"; }, transition::removeOnComplete(*both[0])}});
+    transition::timeline(
+        scope, *both[0],
+        {{.tween = {.time = 200ms, .x = 10}, .onComplete = [&] { story += "first "; }},
+         {{.time = 200ms, .x = 30}, [&] { story += "second"; }, transition::removeOnComplete(*both[0])}});
     wait(300ms);
     EXPECT_EQ(story, "moved first second");
     EXPECT_EQ(both[0]->position(), Point(20, 5));
@@ -139,7 +143,8 @@ TEST_F(Display, AnAtlasFindsFramesAndClipsByName) {
 }
 
 TEST_F(Display, HandlesShareASheetThatGoesWithItsLastUser) {
-    EXPECT_THAT([&] { atlasOf({"icon.jpeg"}); }, ThrowsMessage<std::exception>(StrEq("Invalid sprite name: icon.jpeg")));
+    EXPECT_THAT([&] { atlasOf({"icon.jpeg"}); },
+                ThrowsMessage<std::exception>(StrEq("Invalid sprite name: icon.jpeg")));
     Atlas first = atlasOf({"a.png"});
     Atlas second = root.atlas("/sheet");
     EXPECT_EQ(first.get(), second.get());

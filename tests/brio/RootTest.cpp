@@ -34,14 +34,16 @@ TEST(Constants, AreWrittenOnceUnlessFalseAndOverriddenFreely) {
     EXPECT_EQ(constants[active], 200);
 }
 
+struct CounterNamespace {
+    Phase<> tick{"counter_event", "tick"};
+};
+
 struct Counter : Plugin {
     static constexpr std::string_view name = "Counter";
     struct Parameters {
         int start = 0;
     };
-    static constexpr struct {
-        Phase<> tick{"counter_event", "tick"};
-    } events{};
+    static constexpr CounterNamespace events{};
 
     Counter(Root&, const Parameters& parameters) : count(parameters.start) {}
     int count;
@@ -127,7 +129,8 @@ TEST(Extensions, SplitReadAndMeasure) {
 
     engine::Random random;
     std::vector list{1, 2, 2, 3, 4, 5};
-    EXPECT_THAT(shuffle(list, random), AllOf(UnorderedElementsAre(1, 2, 2, 3, 4, 5), Not(ElementsAre(1, 2, 2, 3, 4, 5))));
+    EXPECT_THAT(shuffle(list, random),
+                AllOf(UnorderedElementsAre(1, 2, 2, 3, 4, 5), Not(ElementsAre(1, 2, 2, 3, 4, 5))));
     EXPECT_EQ(instances(list, 2), 2);
     EXPECT_EQ(search(std::map<char, int>{{'a', 1}, {'b', 2}}, 2), 'b');
 }

@@ -20,7 +20,8 @@ public:
         delegates.add("onPress", [](DisplayObject& element) { element.rotation = 45; });
         touchHandlers.add("onTouch", [&story](DisplayObject&, const Touch&) { return story += "touch ", true; });
         scope().every(1s, [] {});
-        root.loop.start(scope(), [] {}, "game");
+        root.loop.start(
+            scope(), [] {}, "game");
         removeWithScene(root.display.newGroup());
         root.dispatcher.subscribe(staying_, STAGE.change, [this, &root] {
             staying_.end();
@@ -52,11 +53,13 @@ struct Composer : Test, Resources, support::TestFramework {
         modules.scenes.add("com.scene.slow", [this] { return std::make_unique<SlowScene>(root, story); });
         for (const char* path : {"com.scene.empty", "com.scene.other"})
             modules.scenes.add(path, [this] { return std::make_unique<Scene>(root); });
-        modules.views.add("com.view.vBox", {[this](const LayoutEntry&) { return root.display.newGroup(); }, {.namesake = true}});
+        modules.views.add("com.view.vBox",
+                          {[this](const LayoutEntry&) { return root.display.newGroup(); }, {.namesake = true}});
         modules.controllers.add("com.view.cBox", [](DisplayObject& object) { object.yScale = object.xScale; });
         for (const auto& phase : {STAGE.change, STAGE.render, STAGE.ready})
             root.dispatcher.subscribe(scope, phase, [this, phase](const SceneNews& news) {
-                story += std::string(phase.phase) + ':' + std::string(news.target.substr(news.target.rfind('.') + 1)) + ' ';
+                story +=
+                    std::string(phase.phase) + ':' + std::string(news.target.substr(news.target.rfind('.') + 1)) + ' ';
             });
     }
 
@@ -74,7 +77,9 @@ struct Composer : Test, Resources, support::TestFramework {
         return {runtime.display.objectCount(), runtime.scheduler.active(engine::Task::Kind::timer),
                 runtime.scheduler.active(engine::Task::Kind::listener)};
     }
-    Ref<SceneGroup> build(const char* layout) { return stage().render(parseLayout(engine::Json::parse(layout), root)); }
+    engine::Ref<SceneGroup> build(const char* layout) {
+        return stage().render(parseLayout(engine::Json::parse(layout), root));
+    }
 
     std::string story;
 };

@@ -1,6 +1,6 @@
+#include "tidemark/spineWrapper.h"
 #include "support/TempResources.h"
 #include "support/TestFramework.h"
-#include "tidemark/spineWrapper.h"
 
 #include <gmock/gmock.h>
 
@@ -26,7 +26,7 @@ struct Box {
 struct Spine : Test, Box, support::TestFramework {
     Spine() : TestFramework(support::onAndroid(resources.path())) {}
 
-    Ref<spineWrapper> make(SpineOptions options) {
+    engine::Ref<spineWrapper> make(SpineOptions options) {
         options.imageDir = "parts";
         options.onEvent = [this](const SpineReport& report) {
             story += std::string(report.phase) + ':' + std::string(report.name) + ' ';
