@@ -1,10 +1,13 @@
 #include "game/modules.h"
 
 #include "game/controller/Button.h"
+#include "game/controller/cEffects.h"
 #include "game/scene/logoSplash.h"
 #include "game/view/sceneButtons.h"
 #include "game/view/vChooseButton.h"
 #include "game/view/vCoinPanel.h"
+#include "game/view/vEffects.h"
+#include "game/view/vHud.h"
 #include "plugins/Stage/Stage.h"
 
 namespace game {
@@ -50,10 +53,13 @@ void addModules(Root& root) {
     addView<vTShirtButton>(root, "vTShirtButton");
     addView<vBuyButton>(root, "shop.vBuyButton");
     addView<vReturnButton>(root, "shop.vReturnButton");
+    addView<vEffects>(root, "vEffects");
+    addView<vHud>(root, "vHud");
 
     addController(root, "cButton", [](DisplayObject& object) { cButton(object); });
     addController(root, "cButtonEnlarge", [](DisplayObject& object) { cButtonEnlarge(object); });
     addController(root, "cButtonWithGrip", [](DisplayObject& object) { cButtonWithGrip(object); });
+    addController(root, "cEffects", [](DisplayObject& object) { object.attach<cEffects>(); });
 }
 
 } // namespace game

@@ -36,8 +36,12 @@ Field Field::operator[](std::string_view key) const {
     return *found;
 }
 
+bool Field::isList() const {
+    return value_->is_array();
+}
+
 std::vector<Field> Field::list() const {
-    require(value_->is_array(), "must be a list");
+    require(isList(), "must be a list");
     std::vector<Field> elements;
     for (const engine::Json& element : *value_)
         elements.push_back(child(element, std::to_string(elements.size() + 1)));
@@ -63,6 +67,18 @@ int Field::whole() const {
     const double value = number();
     require(value == std::floor(value), "must be a whole number");
     return static_cast<int>(value);
+}
+
+double Field::number(double low, double high) const {
+    const double value = number();
+    if (value < low || value > high)
+        require(false, fmt::format("must be from {} to {}", low, high));
+    return value;
+}
+
+int Field::whole(int low, int high) const {
+    number(low, high);
+    return whole();
 }
 
 std::string Field::text() const {

@@ -15,12 +15,16 @@ public:
     /// A member that must be there.
     Field operator[](std::string_view key) const;
     std::optional<Field> find(std::string_view key) const;
+    bool isList() const;
     std::vector<Field> list() const;
     /// By key, in alphabetical order.
     std::vector<std::pair<std::string, Field>> members() const;
 
     double number() const;
     int whole() const;
+    /// From `low` to `high`, both included.
+    double number(double low, double high) const;
+    int whole(int low, int high) const;
     /// Loading turns a text of digits into a number; this turns it back.
     std::string text() const;
     std::vector<std::string> texts() const;
@@ -45,10 +49,10 @@ private:
     std::string key_;
 };
 
-/// What `T::read` makes of a data file. Each file is read once in a run.
-template <class T>
-const T& loadData(brio::Root& root, std::string_view file) {
-    return root.runtime.assets.shared<T>(file, [&] { return T::read(Field::load(root, file)); });
+/// What `T::read` makes of a data file, given the other data that it `needs`. Each file is read once in a run.
+template <class T, class... Needs>
+const T& loadData(brio::Root& root, std::string_view file, const Needs&... needs) {
+    return root.runtime.assets.shared<T>(file, [&] { return T::read(Field::load(root, file), needs...); });
 }
 
 } // namespace game
