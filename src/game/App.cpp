@@ -9,6 +9,7 @@
 #include "plugins/Leaderboards/Leaderboards.h"
 #include "plugins/Stage/Stage.h"
 #include "plugins/Store/Store.h"
+#include "plugins/Text/Text.h"
 #include "useCases/factories.h"
 
 namespace game {
@@ -57,6 +58,7 @@ void App::loadPlugins() {
     using namespace plugins;
     load<Stage>(root, Stage::Parameters{.defaultOrientation = ScreenShape::portrait});
     load<GameAnalytics>(root);
+    load<plugins::Text>(root);
     load<Store>(root);
     load<Admob>(root);
     load<Leaderboards>(root, Leaderboards::Parameters{.json = "data/leaderboards.json"});
