@@ -63,6 +63,13 @@ void OpenAlSpeaker::update() {
         each->feed();
 }
 
+void OpenAlSpeaker::setResting(bool resting) {
+    if (resting)
+        alcDevicePauseSOFT(device_.get());
+    else
+        alcDeviceResumeSOFT(device_.get());
+}
+
 std::vector<float> OpenAlSpeaker::render(int frames) {
     std::vector<float> samples(2 * static_cast<std::size_t>(frames));
     alcRenderSamplesSOFT(device_.get(), samples.data(), frames);

@@ -28,6 +28,7 @@ public:
     void setPaused(int channel, bool paused) override;
     void setGain(int channel, float gain) override;
     void update() override;
+    void setResting(bool resting) override;
 
     /// The next frames of a loopback speaker's mix, left and right in turn.
     std::vector<float> render(int frames);

@@ -74,6 +74,7 @@ void Audio::step() {
 void Audio::setSuspended(bool suspended) {
     for (Channel& each : channels_)
         each.setSuspended(suspended);
+    speaker_.setResting(suspended);
 }
 
 } // namespace engine

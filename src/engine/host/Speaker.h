@@ -21,6 +21,8 @@ public:
     virtual void setGain(int channel, float gain) = 0;
     /// Keeps the streams fed. Called at every step.
     virtual void update() = 0;
+    /// Rests the device while the game is suspended, since even mixing silence costs power.
+    virtual void setResting(bool resting) = 0;
 };
 
 /// For a device without sound, and for runs that nobody listens to.
@@ -31,6 +33,7 @@ public:
     void setPaused(int, bool) override {}
     void setGain(int, float) override {}
     void update() override {}
+    void setResting(bool) override {}
 };
 
 } // namespace engine
