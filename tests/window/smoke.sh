@@ -23,7 +23,7 @@ refuses() {
 }
 
 start() {
-    "$program" --size 450x800 --data-dir "$data" &
+    "$program" --size 450x800 --data-dir "$data" "$@" &
     game=$!
     window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Hustings Havoc$') || fail "no window opened"
     xdotool windowfocus --sync "$window"
@@ -51,5 +51,19 @@ click 450 300
 kill -TERM "$game"
 exits_cleanly "on SIGTERM"
 [[ -s $data/brio_persistent ]] || fail "no progress was saved"
+
+for device in android ios amazon simulator; do
+    rm -rf "${data:?}"/*
+    for launch in first second; do
+        start --device "$device"
+        # The gift's file is saved only once the game has taken a step.
+        click 5 5
+        kill -TERM "$game"
+        exits_cleanly "after its $launch launch as $device"
+        for file in brio_persistent rewardsData timedRewardsData; do
+            [[ -s $data/$file && ! -e $data/$file.damaged-1 ]] || fail "$file is missing or unreadable as $device"
+        done
+    done
+done
 
 echo "Window test passed"
