@@ -1,6 +1,8 @@
 #include "brio/Root.h"
 
+#include "brio/Inventory.h"
 #include "brio/bus/namespaces.h"
+#include "brio/debug/Debug.h"
 #include "brio/table.h"
 #include "engine/Memory.h"
 
@@ -43,6 +45,18 @@ void Root::shutDown() {
     runtime.scheduler.freeRetired();
 }
 
+Inventory& Root::inventory() {
+    if (!inventory_)
+        inventory_ = std::make_unique<Inventory>(events, dispatcher);
+    return *inventory_;
+}
+
+Debug& Root::debug() {
+    if (!debug_)
+        debug_ = std::make_unique<Debug>(*this);
+    return *debug_;
+}
+
 void Root::extend(std::vector<std::string_view> names) {
     if (names.empty() || names.front() == "all") {
         console.banner("Extending everything");
@@ -82,15 +96,38 @@ Plugin& Root::published(std::string_view name) const {
 }
 
 std::any Root::resolve(std::string_view name) {
-    const std::pair<std::string_view, std::any> own[] = {
-        {"_C", &constants}, {"dispatcher", &dispatcher}, {"events", &events}, {"data", &data}, {"platform", &platform},
-        {"console", &console}, {"loop", &loop}, {"fonts", &fonts}, {"filename", &runtime.files}, {"atlas", &atlas},
-        {"displayMethods", &displayMethods}, {"print", &print}, {"audio", &audio}, {"display", &display},
-        {"path", path}, {"centerX", centerX}, {"centerY", centerY}, {"screenX", screenX}, {"screenY", screenY},
-        {"screenWidth", screenWidth}, {"screenHeight", screenHeight}, {"screenLeft", screenLeft},
-        {"screenRight", screenRight}, {"screenTop", screenTop}, {"screenBottom", screenBottom},
-        {"contentWidth", contentWidth}, {"contentHeight", contentHeight}, {"scale", scale}, {"suffix", suffix},
-        {"adjustedScale", adjustedScale}};
+    const std::pair<std::string_view, std::any> own[] = {{"_C", &constants},
+                                                         {"dispatcher", &dispatcher},
+                                                         {"events", &events},
+                                                         {"data", &data},
+                                                         {"platform", &platform},
+                                                         {"console", &console},
+                                                         {"loop", &loop},
+                                                         {"fonts", &fonts},
+                                                         {"filename", &runtime.files},
+                                                         {"atlas", &atlas},
+                                                         {"displayMethods", &displayMethods},
+                                                         {"print", &print},
+                                                         {"audio", &audio},
+                                                         {"display", &display},
+                                                         {"path", path},
+                                                         {"centerX", centerX},
+                                                         {"centerY", centerY},
+                                                         {"screenX", screenX},
+                                                         {"screenY", screenY},
+                                                         {"screenWidth", screenWidth},
+                                                         {"screenHeight", screenHeight},
+                                                         {"screenLeft", screenLeft},
+                                                         {"screenRight", screenRight},
+                                                         {"screenTop", screenTop},
+                                                         {"screenBottom", screenBottom},
+                                                         {"contentWidth", contentWidth},
+                                                         {"contentHeight", contentHeight},
+                                                         {"scale", scale},
+                                                         {"suffix", suffix},
+                                                         {"adjustedScale", adjustedScale}};
+    if (name == "inventory")
+        return &inventory();
     for (const auto& [key, value] : own)
         if (key == name)
             return value;
@@ -119,7 +156,8 @@ void Root::setStatusBar(engine::StatusBar mode) {
     runtime.display.statusBar = mode;
     if (mode != engine::StatusBar::normal && mode != engine::StatusBar::dark)
         return;
-    screen_.top += runtime.facts.statusBarPixels * runtime.display.screen().height() / runtime.facts.screenPixels.height;
+    screen_.top +=
+        runtime.facts.statusBarPixels * runtime.display.screen().height() / runtime.facts.screenPixels.height;
     static_cast<ScreenMetrics&>(*this) = ScreenMetrics::of(screen_);
 }
 

@@ -20,6 +20,9 @@ struct Services;
 
 namespace brio {
 
+class Debug;
+class Inventory;
+
 /// The interface that a plugin publishes.
 class Plugin {
 public:
@@ -72,6 +75,13 @@ public:
     /// Lasts as long as the root.
     Scope scope;
 
+    // Made on first use.
+    Inventory& inventory();
+    Debug& debug();
+    /// Once the developer's print window has been opened: the window, and where it first stood.
+    Ref<Group> printWindow;
+    float printYpos = 0;
+
     /// Loads the named library extensions in order, or with none all nine. Throws at a name that is none of them.
     void extend(std::vector<std::string_view> names = {});
 
@@ -108,6 +118,8 @@ private:
 
     /// The screen without the allowance for Amazon's bar.
     Rect screen_;
+    std::unique_ptr<Inventory> inventory_;
+    std::unique_ptr<Debug> debug_;
     std::vector<PluginDescriptor> loaded_;
     std::function<std::any(std::string_view)> hook_;
 };
@@ -115,14 +127,17 @@ private:
 template <class T>
 void Root::offer() {
     const std::string folder = "com.plugins." + std::string(T::name);
-    constexpr bool hasEvents = requires { T::events; };
+    constexpr bool hasEvents = requires {
+        T::events;
+    };
     if constexpr (hasEvents)
         events.files.add(folder + ".events", phasesOf(T::events));
     plugins.add(folder + ".plugin", [this]([[maybe_unused]] const std::any& given) {
         PluginDescriptor descriptor{.name = std::string(T::name), .events = hasEvents};
         if constexpr (requires { typename T::Parameters; }) {
             using Parameters = typename T::Parameters;
-            descriptor.interface = std::make_unique<T>(*this, given.has_value() ? std::any_cast<Parameters>(given) : Parameters{});
+            descriptor.interface =
+                std::make_unique<T>(*this, given.has_value() ? std::any_cast<Parameters>(given) : Parameters{});
         } else {
             descriptor.interface = std::make_unique<T>(*this);
         }

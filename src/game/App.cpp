@@ -1,6 +1,7 @@
 #include "game/App.h"
 
 #include "brio/bus/namespaces.h"
+#include "brio/debug/Debug.h"
 #include "engine/time/Date.h"
 #include "game/config.h"
 #include "game/modules.h"
@@ -47,6 +48,8 @@ App::App(engine::Runtime& runtime, engine::Services& services) : root(configured
     root.data.persist(keys::defaults(engine::formatDate(runtime.clock.now())));
     setUpDevice();
     listen();
+    if (root.platform.simulator)
+        root.debug().installLongPress();
 
     root.random.seed(runtime.clock.seed());
     for (int discarded = 0; discarded < 3; ++discarded)

@@ -6,6 +6,7 @@
 #include "drive/inspect.h"
 #include "drive/monkey.h"
 #include "game/App.h"
+#include "tidemark/tiled/load.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -103,6 +104,15 @@ void render(Line& line) {
     line.session.app().root.renderScene(scene, true, parameters);
 }
 
+void showMap(Line& line) {
+    const auto file = std::filesystem::absolute(line.words.rest());
+    const engine::Files files({.resource = file.parent_path()});
+    game::Root& root = line.session.app().root;
+    engine::Display& display = root.runtime.display;
+    display.stage().removeChildren();
+    tidemark::tiled::load(root, file.filename().string(), {.files = &files})->setPosition(display.screen().center());
+}
+
 struct Verb {
     std::string_view word;
     void (*run)(Line&);
@@ -126,6 +136,7 @@ constexpr Verb verbs[] = {
     {"set", set},
     {"setting", setting},
     {"render", render},
+    {"map", showMap},
 };
 
 void run(Line line) {

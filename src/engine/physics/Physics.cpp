@@ -132,10 +132,10 @@ void Physics::setGravity(Point gravity) {
 }
 
 Body& Physics::addBody(DisplayObject& object, BodyType type, const Fixture& fixture) {
-    return addBody(object, type, std::vector{fixture});
+    return addBody(object, type, std::span(&fixture, 1));
 }
 
-Body& Physics::addBody(DisplayObject& object, BodyType type, const std::vector<Fixture>& fixtures) {
+Body& Physics::addBody(DisplayObject& object, BodyType type, std::span<const Fixture> fixtures) {
     if (object.isRemoved())
         return object.attach<Body>(*this, object, nullptr);
     if (object.component<Body>())

@@ -3,6 +3,8 @@
 #include "engine/physics/Body.h"
 #include "engine/physics/Joint.h"
 
+#include <span>
+
 namespace engine {
 
 /// The one physics world, at 30 content units to the metre. It stands still until it is started.
@@ -22,7 +24,7 @@ public:
     /// The body is a component of the object, and goes with it. Throws `std::invalid_argument`, and adds nothing, when
     /// the object has a body already or a shape is unusable, such as a box without area.
     Body& addBody(DisplayObject& object, BodyType type, const Fixture& fixture = {});
-    Body& addBody(DisplayObject& object, BodyType type, const std::vector<Fixture>& fixtures);
+    Body& addBody(DisplayObject& object, BodyType type, std::span<const Fixture> fixtures);
     int bodyCount() const;
 
     /// Joined bodies don't collide with each other. Throws `std::invalid_argument` unless there are two live bodies.
