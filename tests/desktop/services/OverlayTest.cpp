@@ -88,7 +88,7 @@ TEST_F(Overlays, AWebPanelOpensItsPageAndCanAlwaysBeLeft) {
                                  .onLinkRequest = [&](const std::string& link) { requests.push_back(link); },
                                  .onLeave = [&] { view.reset(); }};
     view = services().webViews.open(options);
-    EXPECT_THAT(texts(), HasSubstr("example.org/register"));
+    EXPECT_THAT(texts(), HasSubstr("example.org\n/register\n"));
     press("Open");
     EXPECT_THAT(requests, ElementsAre(url));
     EXPECT_THAT(desktop->recordedCommands(), ElementsAre(ElementsAre("xdg-open", url)));
