@@ -3,6 +3,8 @@
 #include "game/controller/Button.h"
 #include "game/controller/cEffects.h"
 #include "game/scene/logoSplash.h"
+#include "game/scene/pickCandidate.h"
+#include "game/scene/shop.h"
 #include "game/view/sceneButtons.h"
 #include "game/view/vChooseButton.h"
 #include "game/view/vCoinPanel.h"
@@ -37,6 +39,8 @@ void addController(Root& root, const std::string& name, std::function<void(Displ
 
 void addModules(Root& root) {
     addScene<logoSplash>(root, "logoSplash");
+    addScene<pickCandidate>(root, "pickCandidate");
+    addScene<shop>(root, "shop");
 
     addView<vChooseButton>(root, "vChooseButton");
     addView<vCoinPanel>(root, "vCoinPanel");

@@ -56,9 +56,7 @@ std::error_code Display::save(DisplayObject& object, std::string_view name, Fold
     const float ownScale = std::max(std::abs(object.xScale), std::abs(object.yScale));
     if (!area || ownScale == 0)
         return std::make_error_code(std::errc::invalid_argument);
-    const float parentScale = object.parent() ? Brush{object.parent()->contentTransform()}.scale() : 1;
-    const float pixelsPerUnit = std::max(1 / ownScale, parentScale * screenPixelsPerUnit());
-    return assets_.files().write(name, encodePng(capture(object, *area, pixelsPerUnit)), folder);
+    return assets_.files().write(name, encodePng(capture(object, *area, 1 / ownScale)), folder);
 }
 
 } // namespace engine

@@ -51,8 +51,7 @@ public:
     const DrawList& paint();
     /// Pictures a part of the space of the object's parent, with nothing in it but the object.
     Bitmap capture(DisplayObject& object, const Rect& area, float pixelsPerUnit);
-    /// Writes all of the object as a PNG, also what lies off the screen. It gets a pixel for each of its own units,
-    /// or as many as it has on the screen if that is more.
+    /// Writes all of the object as a PNG, also what lies off the screen. It gets a pixel for each of its own units.
     [[nodiscard]] std::error_code save(DisplayObject& object, std::string_view name, Folder folder);
 
     /// How many objects have been made and not removed.

@@ -18,6 +18,10 @@ void fitHeight(DisplayObject& object, float height) {
     object.setScale(scaleFor(height, object.height()));
 }
 
+void shrinkToWidth(DisplayObject& object, float width) {
+    object.setScale(std::min(1.f, scaleFor(width, object.width())));
+}
+
 void stretch(DisplayObject& object, Size size) {
     object.xScale = scaleFor(size.width, object.width());
     object.yScale = scaleFor(size.height, object.height());

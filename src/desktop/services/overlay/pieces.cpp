@@ -95,9 +95,4 @@ Group& button(Group& parent, const Rect& area, const std::string& label, Color c
     return whole;
 }
 
-void shrinkToWidth(engine::DisplayObject& object, float width) {
-    if (object.width() > width)
-        engine::fitWidth(object, width);
-}
-
 } // namespace desktop::pieces

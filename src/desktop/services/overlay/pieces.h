@@ -3,6 +3,7 @@
 #include "engine/display/Group.h"
 #include "engine/display/Shape.h"
 #include "engine/display/Text.h"
+#include "engine/display/layout.h"
 
 /// What the desktop's own dialogs are drawn from. Each piece goes to the front of `parent`.
 namespace desktop::pieces {
@@ -46,7 +47,5 @@ engine::Text& text(Group& parent, Point position, std::string_view words, const 
 Group& star(Group& parent, Point center, float radius, Color color);
 /// Named after its label. It is pressed by lifting the finger inside it.
 Group& button(Group& parent, const Rect& area, const std::string& label, Color color, engine::Callback onPress);
-
-void shrinkToWidth(engine::DisplayObject& object, float width);
 
 } // namespace desktop::pieces

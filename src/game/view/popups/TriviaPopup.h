@@ -39,7 +39,7 @@ private:
 
     const QuestionGroup& triviaInfo() const;
     void makeTrivia();
-    void judge(const vTriviaButton& tapped);
+    void judge(vTriviaButton& tapped);
     void giveReward();
     void nextTrivia(bool skipped = false);
     void finishTrivia();

@@ -1,0 +1,50 @@
+#include "game/utils/sharePicture.h"
+
+#include "engine/host/Mail.h"
+#include "engine/host/Photos.h"
+#include "engine/host/Services.h"
+#include "plugins/GameAnalytics/GameAnalytics.h"
+
+#include <fmt/core.h>
+
+namespace game {
+
+void writeSharePicture(Root& root, DisplayObject& object) {
+    if (const auto error = root.runtime.display.save(object, sharePictureFile, engine::Folder::temporary))
+        root.print("The share picture could not be written: " + error.message());
+    else if (root.platform.android)
+        saveSharePicture(root);
+}
+
+void saveSharePicture(Root& root) {
+    root.services.photos.save(std::string(sharePictureFile));
+}
+
+void mailSharePicture(Root& root, std::string_view opening) {
+    root.services.mail.compose(
+        {.subject = "Check this out...",
+         .body = fmt::format("{} Download it for free on iOS & Android. {}", opening, shortDownloadLink(root)),
+         .attachment = std::string(sharePictureFile)});
+    logShare(root, "email");
+}
+
+void mailScore(Root& root, int score) {
+    mailSharePicture(root, fmt::format("Try and beat my score: {}.", score));
+}
+
+std::string downloadLink(const Root& root) {
+    return root.runtime.settings["share.downloadLink"];
+}
+
+std::string shortDownloadLink(const Root& root) {
+    constexpr std::string_view schemeEnd = "://";
+    const std::string link = downloadLink(root);
+    const auto found = link.find(schemeEnd);
+    return found == std::string::npos ? link : link.substr(found + schemeEnd.size());
+}
+
+void logShare(Root& root, std::string_view area) {
+    root.GameAnalytics().log({.event_id = "Share", .area = std::string(area)});
+}
+
+} // namespace game

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string_view>
+
+/// The costumes that the player owns and wears.
+namespace game {
+
+class Root;
+struct Costume;
+
+/// With this many of a hero's costumes the collection is complete, and pays its prize.
+inline constexpr int fullCollection = 5;
+
+bool isUnlocked(const Root& root, std::string_view skin);
+/// Adds a costume to the player's, without saving. False when it was theirs already.
+bool unlockCostume(Root& root, std::string_view skin);
+/// Makes a costume of the campaign, and its hero, the chosen ones, and saves.
+void chooseCostume(Root& root, std::string_view skin);
+/// Grants the achievement for three costumes beyond the first, if that is just what the player has.
+void reportUnlocks(Root& root);
+
+/// Any costume that is still locked; when none is, any at all.
+const Costume& drawCostume(Root& root);
+
+} // namespace game

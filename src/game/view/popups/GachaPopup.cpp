@@ -1,0 +1,141 @@
+#include "game/view/popups/GachaPopup.h"
+
+#include "game/data/Campaign.h"
+#include "game/utils/wardrobe.h"
+#include "game/view/vAvatar.h"
+#include "game/view/vCoinButton.h"
+#include "plugins/GameAnalytics/GameAnalytics.h"
+
+namespace game {
+
+namespace {
+
+/// Between the booth's open curtains, in the skeleton's units.
+constexpr float curtainGap = 440;
+
+} // namespace
+
+GachaPopup::GachaPopup(Root& root, bool giveAuto) : View(root), giveAuto_(giveAuto), reward_(drawCostume(root)) {
+    root.GameAnalytics().log({.event_id = "Gacha Prize", .area = reward_.skin});
+    setupView();
+    setupControls();
+    if (giveAuto)
+        pullLever();
+    root.dispatcher.subscribe(scope(), GAME.unlockAvatar, [this] { reveal(); });
+}
+
+void GachaPopup::open() {
+    shell_.open([this] { enableButtons(); });
+}
+
+void GachaPopup::setupView() {
+    spine_ = add<tidemark::spineWrapper>(
+        "spine/voting.json", tidemark::SpineOptions{.sheet = tidemark::spineSheet("spine/voting"),
+                                                    .defaultAnimation = "idle",
+                                                    .loop = tidemark::Loop::yes,
+                                                    .onEvent = [this](const tidemark::SpineReport& report) {
+                                                        if (report.phase == "ended" && report.name == "pull_lever")
+                                                            root.dispatcher.send(GAME.unlockAvatar);
+                                                    }});
+    fitHeight(*spine_, H);
+
+    hero_ = add<vAvatar>(reward_.skin);
+    hero_->setScale(0.8f);
+    const float heroHeight = hero_->contentHeight();
+    hero_->y = 0.5f * heroHeight;
+    const auto addLine = [&](std::string_view text, float top) {
+        return here().newText({.text = text,
+                               .font = cartonSix,
+                               .fontSize = 80,
+                               .color = "f00"_rgb,
+                               .position = {0, top},
+                               .anchor = {0.5, 0}});
+    };
+    label_ = addLine(reward_.label, 0.75f * heroHeight);
+    shrinkToWidth(*label_, curtainGap * spine_->xScale);
+    title_ = addLine("Unlocked:", -1.1f * heroHeight);
+    hero_->alpha = label_->alpha = title_->alpha = 0;
+
+    msg_ = here().newParagraph("CAST YOUR VOTE TO \n UNLOCK A NEW CHARACTER!", 40,
+                               {.font = cartonSix, .fontSize = 48, .align = Align::center, .color = "fff"_rgb});
+    msg_->y = -0.425f * H;
+
+    setPosition(root.center());
+    z = 13;
+}
+
+void GachaPopup::setupControls() {
+    const auto addSheet = [this](float opacity) {
+        auto sheet = shell_.addDimmer(opacity);
+        sheet->toFront();
+        return sheet;
+    };
+    const auto leave = onTap([this] {
+        root.audio.sfx(SFX.selectButton);
+        close();
+    });
+
+    cButton(*addSheet(0.1f));
+
+    returnButton_ = here().newImage("img/btn_return.png");
+    returnButton_->setScale(0.6f);
+    returnButton_->setPosition(-0.5f * W + 0.55f * returnButton_->contentWidth(),
+                               -0.5f * H + 0.55f * returnButton_->contentHeight());
+    shell_.addButton(returnButton_, "returnButton", leave);
+
+    const auto buyButton = add<vCoinButton2>(GACHA_COST, "btn_buy2");
+    fitWidth(*buyButton, 0.22f * W);
+    buyButton->y = 0.5f * H - 1.2f * buyButton->contentHeight();
+    if (root.data.get(keys::coins) < GACHA_COST)
+        buyButton->disable();
+    buyButton_ = buyButton;
+    shell_.addButton(buyButton_, "buyButton", onTap([this] { buy(); }));
+
+    bkg_ = addSheet(0.01f);
+    bkg_->isVisible = false;
+    shell_.addButton(bkg_, "returnButton", leave);
+}
+
+void GachaPopup::buy() {
+    if (voted_ || root.data.get(keys::coins) < GACHA_COST)
+        return;
+    root.GameAnalytics().log({.event_id = "Buy Gacha", .value = GACHA_COST});
+    root.audio.sfx(SFX.spendMoney);
+    pullLever();
+}
+
+void GachaPopup::pullLever() {
+    shell_.disableButtons();
+    if (!root.data.get(keys::useGacha)) {
+        root.data.set(keys::useGacha, true);
+        root.data.save();
+    }
+    if (!giveAuto_)
+        root.dispatcher.send(GAME.giveReward, {.amount = -GACHA_COST});
+    returnButton_->isVisible = buyButton_->isVisible = msg_->isVisible = false;
+    voted_ = true;
+
+    spine_->play("pull_lever");
+    spine_->add("finish", tidemark::Loop::yes);
+    root.audio.sfx(SFX.voting);
+
+    if (unlockCostume(root, reward_.skin))
+        chooseCostume(root, reward_.skin);
+    reportUnlocks(root);
+}
+
+void GachaPopup::reveal() {
+    scope().to(*hero_, {.time = 200ms, .easing = easing::outQuad, .alpha = 1});
+    scope().to(*title_, {.time = 250ms, .easing = easing::outQuad, .alpha = 1});
+    scope().to(*label_, {.time = 250ms, .easing = easing::outQuad, .alpha = 1}, [this] {
+        bkg_->isVisible = true;
+        enableButtons();
+    });
+}
+
+void GachaPopup::enableButtons() {
+    shell_.enableButtons();
+    returnButton_->isVisible = true;
+}
+
+} // namespace game

@@ -1,0 +1,26 @@
+#include "game/view/trivia/vTriviaMsg.h"
+
+#include <fmt/core.h>
+
+namespace game {
+
+vTriviaMsg::vTriviaMsg(Root& root) : View(root) {
+    bkg_ = here().newImage("img/panel_txt.png");
+    fitWidth(*bkg_, 0.9f * W);
+    titleTxt_ = here().newText("", cartonSix, 50, "f00"_rgb);
+    titleTxt_->y = -0.35f * bkg_->contentHeight();
+
+    const bool narrow = H / W > 1.4f;
+    msgTxt_ = here().newParagraph(
+        "", narrow ? 40 : 46,
+        {.font = cartonSix, .fontSize = narrow ? 38.f : 44.f, .lineHeight = 1.2f, .align = Align::center});
+    msgTxt_->y = -0.48f * bkg_->contentHeight();
+}
+
+void vTriviaMsg::showScore(int correct) {
+    titleTxt_->setText(fmt::format("You got {}/{} Questions Right!", correct, TRIVIA_TOTAL));
+    msgTxt_->setText("Visit Election Central for \n more information and voting resources");
+    msgTxt_->y = -0.22f * bkg_->contentHeight();
+}
+
+} // namespace game

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/view/View.h"
+
+namespace game {
+
+/// The quiz's panel, for a question and in the end for the score.
+class vTriviaMsg : public View {
+public:
+    explicit vTriviaMsg(Root& root);
+
+    void ask(std::string_view question) { msgTxt_->setText(question); }
+    void showScore(int correct);
+
+private:
+    Ref<Image> bkg_;
+    Ref<Text> titleTxt_;
+    Ref<brio::Paragraph> msgTxt_;
+};
+
+} // namespace game

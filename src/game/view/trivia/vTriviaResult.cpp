@@ -1,0 +1,14 @@
+#include "game/view/trivia/vTriviaResult.h"
+
+namespace game {
+
+vTriviaResult::vTriviaResult(Root& root, const brio::Atlas& sheet) : View(root) {
+    insert(sheet.still("icon_current"));
+    for (const char* frame : {"icon_correct", "icon_skip", "icon_wrong"}) {
+        insert(icons_.emplace_back(sheet.still(frame)));
+        icons_.back()->isVisible = false;
+    }
+    fitWidth(*this, 0.1f * W);
+}
+
+} // namespace game
