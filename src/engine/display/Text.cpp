@@ -126,9 +126,20 @@ void Text::draw(Painter& painter, const Brush& brush) {
         !brush.transform.apply(Rect::around({}, size_).grown(style_.fontSize)).overlaps(brush.clip))
         return;
     const int raster = rasterSize(pixelSize);
+    if (strokeWidth > 0) {
+        // The copies overlap, so each must fade faster than the text.
+        const Brush stroke = brush.tinted(strokeColor.withAlpha(strokeColor.a * brush.color.a * brush.color.a));
+        constexpr float d = 0.7071f;
+        for (const Point way : {Point{1, 0}, {d, d}, {0, 1}, {-d, d}, {-1, 0}, {-d, -d}, {0, -1}, {d, -d}})
+            drawLetters(painter, stroke, raster, way * strokeWidth);
+    }
+    drawLetters(painter, brush.tinted(fillColor), raster, {});
+}
+
+void Text::drawLetters(Painter& painter, const Brush& brush, int raster, Point shift) const {
     const float unitsPerPixel = style_.fontSize / static_cast<float>(raster);
-    const Point corner = style_.offset - Point(size_.width / 2, size_.height / 2);
-    Brush pen = brush.tinted(fillColor);
+    const Point corner = style_.offset + shift - Point(size_.width / 2, size_.height / 2);
+    Brush pen = brush;
     for (const Letter& letter : letters_) {
         pen.transform = brush.transform * Transform::placed(corner + letter.pen, 0, {unitsPerPixel, unitsPerPixel});
         painter.frame(pen, painter.glyphs().glyph(*font_, letter.index, raster));

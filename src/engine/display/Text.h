@@ -26,6 +26,10 @@ class Text : public DisplayObject {
 public:
     Text(Display& display, std::string_view text, TextStyle style);
 
+    /// An outline around the letters, which doesn't count towards the size. Keep it thinner than their stems.
+    float strokeWidth = 0;
+    Color strokeColor;
+
     const std::string& text() const { return text_; }
     void setText(std::string_view text);
     void setText(long long number) { setText(std::to_string(number)); }
@@ -44,6 +48,7 @@ private:
     };
 
     void layOut();
+    void drawLetters(Painter& painter, const Brush& brush, int raster, Point shift) const;
     int rasterSize(float pixelSize);
 
     std::string text_;

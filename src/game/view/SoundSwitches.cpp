@@ -4,7 +4,10 @@ namespace game {
 
 SoundSwitches::SoundSwitches(Root& root, const brio::Message<Pressed>& result, Click click)
     : View(root), soundToggle(addSwitch("Sound", "soundToggle", root.data.get(keys::sfx), -1)),
-      musicToggle(addSwitch("Music", "musicToggle", root.data.get(keys::music), 1)), result_(result), click_(click) {}
+      musicToggle(addSwitch("Music", "musicToggle", root.data.get(keys::music), 1)), result_(result), click_(click) {
+    // Lines the switches up, whatever the widths of their labels.
+    musicToggle->x = 0.5f * (soundToggle->width() - musicToggle->width());
+}
 
 Button::Delegate SoundSwitches::onToggle() {
     return onTap([this](DisplayObject& tapped) { &tapped == soundToggle->btn.get() ? switchSound() : switchMusic(); });

@@ -7,6 +7,14 @@ namespace {
 constexpr float panelScale = 0.6f;
 constexpr Color black = "000"_rgb;
 constexpr Color red = "f00"_rgb;
+constexpr Color white;
+
+/// Sets a text off from whatever scenery lies behind it.
+Ref<Text> outlined(Ref<Text> text, Color color) {
+    text->strokeWidth = 4;
+    text->strokeColor = color;
+    return text;
+}
 
 } // namespace
 
@@ -37,8 +45,8 @@ void vHud::addScore() {
     scoreAmtShadow = write("0", 80, black, shadow);
     const Point label{0, 0.8f * scoreAmtShadow->height()};
     write("Points", 36, black, label + shadow);
-    scoreAmt = write("0", 80, {}, {});
-    write("Points", 36, {}, label);
+    scoreAmt = write("0", 80, white, {});
+    write("Points", 36, white, label);
 
     scoreInfo->anchorChildren = true;
     scoreInfo->setAnchor({1, 0});
@@ -61,7 +69,7 @@ void vHud::addStoppedCount() {
 
 void vHud::addGoals() {
     const auto panel = [&](std::string_view path, float anchor) {
-        auto image = root.display.newImage(path, {}, {anchor, 0.5f});
+        auto image = root.display.newImage(path, Point(), {anchor, 0.5f});
         image->setScale(panelScale);
         return image;
     };
@@ -87,7 +95,7 @@ void vHud::addGoals() {
 }
 
 void vHud::addCallouts() {
-    addScoreTxt = root.display.newText("+10", film, 60, red);
+    addScoreTxt = outlined(root.display.newText("+10", film, 60, red), white);
     addScoreTxt->y = -70;
     scoreEffect = here().newGroup(addScoreTxt);
     scoreEffect->setPosition(root.centerX, POINT_POSITION * H);
@@ -99,7 +107,7 @@ void vHud::addCallouts() {
                                                                   .position = {root.centerX, 0.2f * H}});
     sweetTxt->alpha = 0;
 
-    countDownTxt = here().newText("3", film, 150);
+    countDownTxt = outlined(here().newText("3", film, 150), "1d1b3a"_rgb);
     countDownTxt->setPosition(root.centerX, root.screenTop + 300);
     countDownTxt->alpha = 0;
 
@@ -107,7 +115,7 @@ void vHud::addCallouts() {
         "", 32, {.font = film, .fontSize = 54, .lineHeight = 1.2f, .align = Align::center, .color = "ff0"_rgb});
     msgTxt->setPosition(root.centerX, root.centerY - 200);
 
-    multiplierTxt = root.display.newText("", cartonSix, 80, red);
+    multiplierTxt = outlined(root.display.newText("", cartonSix, 80, red), white);
     multiEffect = here().newGroup(multiplierTxt);
     multiEffect->setPosition(root.centerX, 0.28f * H);
 }
