@@ -2,6 +2,7 @@
 
 #include "game/controller/Button.h"
 #include "game/controller/cEffects.h"
+#include "game/scene/gameScene.h"
 #include "game/scene/logoSplash.h"
 #include "game/scene/pickCandidate.h"
 #include "game/scene/shop.h"
@@ -38,6 +39,7 @@ void addController(Root& root, const std::string& name, std::function<void(Displ
 } // namespace
 
 void addModules(Root& root) {
+    addScene<gameScene>(root, "gameScene");
     addScene<logoSplash>(root, "logoSplash");
     addScene<pickCandidate>(root, "pickCandidate");
     addScene<shop>(root, "shop");

@@ -26,9 +26,12 @@ private:
         std::shared_ptr<engine::Texture> sheet;
     };
 
+    /// It is the first step of the tutorial.
+    bool isFirstEver() const;
     void clearForBonus();
     void buildBonusTarget();
     void bonusIntro();
+    Ref<DisplayObject> buildBonusBanner() const;
     void drawRivals();
     void startBonusPlay();
     void spawnCandidate(int index, const std::string& skin, Sex sex);

@@ -15,16 +15,14 @@ public:
     /// How far down the screen the point is by which a hit is judged.
     float spotY() const { return y + spotOffset_; }
 
-    void destroy() override;
-
 private:
     void onHitterActive(bool active) override;
     void tapped() override;
     void judgeHit();
     void reached(const Element& other) override;
     void land();
-    /// `finished` tells whether the next object is to follow it.
-    void clearAway(bool finished, Duration time, Duration delay = {});
+    /// Vanishes, with `news` for the spawner.
+    void clearAway(std::optional<NextDebris> news, Duration time, Duration delay = {});
 
     const DebrisImage& variant_;
     const std::string_view crushSound_;
@@ -32,11 +30,9 @@ private:
     const double spotMinY_;
     const double spotMaxY_;
     float spotOffset_ = 0;
-    /// It has been knocked, or has crushed someone, and can do neither again.
+    /// It can no longer be knocked, nor crush the hero.
     bool disabled_ = false;
     bool hitGround_ = false;
-    /// Its end makes way for the next object.
-    bool destroyed_ = false;
 };
 
 } // namespace game

@@ -2,10 +2,9 @@
 
 #include "game/scene/gameScene/ShuffleBag.h"
 #include "game/scene/gameScene/Visit.h"
+#include "game/scene/gameScene/rules.h"
 
 namespace game {
-
-enum class Outcome { levelComplete, gameOver };
 
 /// The run of missions: it chooses each, starts it, counts its progress and ends it.
 class Missions {
@@ -28,6 +27,7 @@ public:
     engine::Signal<void()> failed;
 
 private:
+    int tutorialStep() const;
     void prepareMission();
     void chooseMission();
     void applyTuning() const;
@@ -35,7 +35,6 @@ private:
     void startMission();
     void winMission();
     void survivalTick();
-    void minuteTick();
 
     Visit& visit_;
     ShuffleBag<GameMode> modeBag_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/data/Campaign.h"
+#include "game/scene/gameScene/Preload.h"
 #include "game/scene/gameScene/Visit.h"
 #include "tidemark/spineWrapper.h"
 
@@ -43,8 +44,6 @@ public:
     void showBonusFailed();
 
 private:
-    void logCostume() const;
-
     Visit& visit_;
     Ref<Ground> ground_;
     Ref<Border> leftBorder_;
@@ -52,6 +51,7 @@ private:
     Ref<Image> zoneLineOn_;
     Ref<Image> zoneLineOff_;
     Ref<tidemark::spineWrapper> crushed_;
+    std::optional<Preload> preload_;
 };
 
 } // namespace game

@@ -12,7 +12,7 @@ public:
     explicit Scenery(Visit& visit);
 
     /// From the first mission choice on.
-    const Location& currentLocation() const { return **currentLocation_; }
+    const Location& currentLocation() const { return *currentLocation_; }
     /// Moves on to another location of the state's region.
     void changeLocation();
     /// Fades the location's music in, unless it is playing.
@@ -24,7 +24,10 @@ private:
 
     Visit& visit_;
     ShuffleBag<const Location*> locationBag_;
-    std::optional<const Location*> currentLocation_;
+    const Location* currentLocation_ = nullptr;
+    /// Drawn ahead, so that its background is decoded by the time it slides in.
+    const Location* nextLocation_ = nullptr;
+    std::shared_ptr<engine::Texture> nextBackground_;
     Ref<Image> scenaryBkg_;
     Handle shake_;
 };

@@ -30,7 +30,7 @@ public:
 
 private:
     void gameTick();
-    void updateZoneLine() const;
+    void updateZoneLine(bool inMission) const;
     void scheduleNextObject();
     void spawn(DropKind kind);
     void spawnPowerUp();

@@ -61,6 +61,12 @@ public:
     Handle minuteTimer;
     void resumeTimers() const;
 
+    /// Listens until the scene starts to leave.
+    template <class Payload, class Listener>
+    Handle on(const brio::Phase<Payload>& phase, Listener listener) const {
+        return root.dispatcher.subscribe(scope, phase, std::move(listener));
+    }
+
     /// Logs a design event whose area is the mission's name.
     void logMissionEvent(std::string_view event, std::optional<double> value = {}) const;
 
