@@ -48,10 +48,10 @@ Ref<Shape> DisplayHelpers::newRoundedRect(Point position, Size size, float corne
 }
 
 Ref<Image> DisplayHelpers::newImage(std::string_view path, Point position, Point anchor) const {
-    return newImage(resolvePath(path), engine::Folder::resource, position, anchor);
+    return newImage(engine::Folder::resource, resolvePath(path), position, anchor);
 }
 
-Ref<Image> DisplayHelpers::newImage(std::string_view path, engine::Folder folder, Point position, Point anchor) const {
+Ref<Image> DisplayHelpers::newImage(engine::Folder folder, std::string_view path, Point position, Point anchor) const {
     return newImage(cache.assets().image(path, folder), position, anchor);
 }
 
@@ -60,11 +60,11 @@ Ref<Image> DisplayHelpers::newImage(const engine::Frame& frame, Point position, 
 }
 
 Ref<Image> DisplayHelpers::newImageRect(std::string_view path, Size size, Point anchor) const {
-    return newImageRect(resolvePath(path), engine::Folder::resource, size, anchor);
+    return newImageRect(engine::Folder::resource, resolvePath(path), size, anchor);
 }
 
-Ref<Image> DisplayHelpers::newImageRect(std::string_view path, engine::Folder folder, Size size, Point anchor) const {
-    auto image = newImage(path, folder, {}, anchor);
+Ref<Image> DisplayHelpers::newImageRect(engine::Folder folder, std::string_view path, Size size, Point anchor) const {
+    auto image = newImage(folder, path, {}, anchor);
     image->size = size;
     return image;
 }
@@ -94,9 +94,10 @@ Ref<engine::Text> DisplayHelpers::newText(std::string_view text, std::string_vie
 }
 
 Ref<Paragraph> DisplayHelpers::newParagraph(std::string_view text, int width, const ParagraphFormat& format) const {
-    return make<Paragraph>(cache, text, width, format, [&root = root_](const std::string& line, const ParagraphFormat& style) {
-        return root.display.newText(line, style.font, style.fontSize);
-    });
+    return make<Paragraph>(cache, text, width, format,
+                           [&root = root_](const std::string& line, const ParagraphFormat& style) {
+                               return root.display.newText(line, style.font, style.fontSize);
+                           });
 }
 
 void DisplayHelpers::insert(Group& group, std::size_t index, std::initializer_list<Ref<DisplayObject>> objects,

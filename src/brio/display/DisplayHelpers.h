@@ -58,10 +58,12 @@ public:
     Ref<Shape> newRoundedRect(Point position, Size size, float cornerRadius, Point anchor = centered) const;
 
     Ref<Image> newImage(std::string_view path, Point position = {}, Point anchor = centered) const;
-    Ref<Image> newImage(std::string_view path, engine::Folder folder, Point position = {}, Point anchor = centered) const;
+    /// The folder comes first, or the `{}` of `newImage(path, {}, anchor)` would be taken for one.
+    Ref<Image> newImage(engine::Folder folder, std::string_view path, Point position = {},
+                        Point anchor = centered) const;
     Ref<Image> newImage(const engine::Frame& frame, Point position = {}, Point anchor = centered) const;
     Ref<Image> newImageRect(std::string_view path, Size size = {380, 570}, Point anchor = centered) const;
-    Ref<Image> newImageRect(std::string_view path, engine::Folder folder, Size size = {380, 570},
+    Ref<Image> newImageRect(engine::Folder folder, std::string_view path, Size size = {380, 570},
                             Point anchor = centered) const;
     Ref<Sprite> newSprite(std::shared_ptr<const engine::ImageSheet> sheet, std::vector<engine::Sequence> sequences,
                           Point anchor = centered) const;

@@ -69,7 +69,7 @@ void vHud::addStoppedCount() {
 
 void vHud::addGoals() {
     const auto panel = [&](std::string_view path, float anchor) {
-        auto image = root.display.newImage(path, Point(), {anchor, 0.5f});
+        auto image = root.display.newImage(path, {}, {anchor, 0.5f});
         image->setScale(panelScale);
         return image;
     };
