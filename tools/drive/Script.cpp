@@ -6,6 +6,7 @@
 #include "drive/inspect.h"
 #include "drive/monkey.h"
 #include "game/App.h"
+#include "plugins/Stage/Stage.h"
 #include "tidemark/tiled/load.h"
 
 #include <fmt/format.h>
@@ -17,6 +18,8 @@ namespace drive {
 namespace {
 
 using engine::Json;
+
+constexpr const char* faultComplaint = "the game reported a fault, which is in the log";
 
 /// A line that is being run, with its first word taken.
 struct Line {
@@ -109,6 +112,9 @@ void showMap(Line& line) {
     const engine::Files files({.resource = file.parent_path()});
     game::Root& root = line.session.app().root;
     engine::Display& display = root.runtime.display;
+    // In the simulator the first scene comes a step late.
+    line.session.step();
+    root.Stage().removeScene();
     display.stage().removeChildren();
     tidemark::tiled::load(root, file.filename().string(), {.files = &files})->setPosition(display.screen().center());
 }
@@ -116,6 +122,8 @@ void showMap(Line& line) {
 struct Verb {
     std::string_view word;
     void (*run)(Line&);
+    /// A fault in this line fails the script only at its end, so that what is left can still be looked at.
+    bool goesOn = false;
 };
 
 constexpr Verb verbs[] = {
@@ -136,7 +144,7 @@ constexpr Verb verbs[] = {
     {"set", set},
     {"setting", setting},
     {"render", render},
-    {"map", showMap},
+    {"map", showMap, true},
 };
 
 void run(Line line) {
@@ -147,8 +155,8 @@ void run(Line line) {
         throw std::runtime_error("there is no such line");
     const int faults = line.session.log.faults();
     verb->run(line);
-    if (line.session.log.faults() > faults)
-        throw std::runtime_error("the game reported a fault, which is in the log");
+    if (line.session.log.faults() > faults && !verb->goesOn)
+        throw std::runtime_error(faultComplaint);
     if (!line.words.empty())
         throw std::runtime_error(fmt::format("\"{}\" is left over", line.words.rest()));
 }
@@ -158,13 +166,19 @@ void run(Line line) {
 void runScript(Session& session, std::string_view script, std::ostream& out) {
     std::istringstream lines{std::string(script)};
     int number = 1;
+    std::optional<std::string> lateFailure;
     for (std::string text; std::getline(lines, text); ++number) {
+        const int faults = session.log.faults();
         try {
             run({session, Words(text), out});
         } catch (const std::exception& error) {
             throw std::runtime_error(fmt::format("line {}: {}: {}", number, text, error.what()));
         }
+        if (!lateFailure && session.log.faults() > faults)
+            lateFailure = fmt::format("line {}: {}: {}", number, text, faultComplaint);
     }
+    if (lateFailure)
+        throw std::runtime_error(*lateFailure);
 }
 
 } // namespace drive

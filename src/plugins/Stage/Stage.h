@@ -39,6 +39,8 @@ public:
     const Ref<SceneGroup>& getCurrentScene() const { return current_; }
 
     // For working on layouts.
+    /// Ends the scene, and shows no other.
+    void removeScene();
     /// Rebuilds the scene of the live reload that often. No interval stops it.
     void setRefreshInterval(std::optional<Duration> interval);
     /// Makes the live reload watch another module's file.
@@ -55,7 +57,6 @@ private:
     void checkForChange();
     void change(const Request& request);
     void carryOutChange();
-    void removeScene();
     Layout readLayout(const std::string& path) const;
     Ref<SceneGroup> build(const Layout& layout, const std::string& path, const std::any& parameters);
     void onOrientation(engine::Orientation orientation);
