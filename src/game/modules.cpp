@@ -6,7 +6,11 @@
 #include "game/scene/logoSplash.h"
 #include "game/scene/pickCandidate.h"
 #include "game/scene/shop.h"
+#include "game/scene/selectState/selectState.h"
+#include "game/scene/setting.h"
+#include "game/scene/title/title.h"
 #include "game/view/sceneButtons.h"
+#include "game/view/vHiScorePanel.h"
 #include "game/view/vChooseButton.h"
 #include "game/view/vCoinPanel.h"
 #include "game/view/vEffects.h"
@@ -42,13 +46,17 @@ void addModules(Root& root) {
     addScene<gameScene>(root, "gameScene");
     addScene<logoSplash>(root, "logoSplash");
     addScene<pickCandidate>(root, "pickCandidate");
+    addScene<selectState>(root, "selectState");
+    addScene<setting>(root, "setting");
     addScene<shop>(root, "shop");
+    addScene<title>(root, "title");
 
     addView<vChooseButton>(root, "vChooseButton");
     addView<vCoinPanel>(root, "vCoinPanel");
     addView<vCornerButton>(root, "vCornerButton");
     addView<vElectionButton>(root, "vElectionButton");
     addView<vGachaButton2>(root, "vGachaButton2");
+    addView<vHiScorePanel>(root, "vHiScorePanel");
     addView<vLogoutButton>(root, "vLogoutButton");
     addView<vMoreButton>(root, "vMoreButton");
     addView<vOptionButton>(root, "vOptionButton");

@@ -4,6 +4,10 @@
 
 namespace game {
 
+class vAvatar;
+
+inline constexpr std::string_view menuMusic = "music/splash.mp3";
+
 /// A scene that fades in from black and out to it again. Its layout has an opaque element named "black".
 class MenuScene : public Scene {
 protected:
@@ -29,6 +33,8 @@ protected:
     void place(const Ref<DisplayObject>& object, float z) const;
     /// The menus' blue backdrop, on layer 1.
     void addBackground() const;
+    /// The player's hero, in the middle, standing that share of the way down the screen.
+    Ref<vAvatar> addHero(float down, float z) const;
 
     /// A delegate that answers a tap with the button sound and `action`, until the scene starts to leave.
     Button::Delegate onClick(Callback action);

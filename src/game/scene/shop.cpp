@@ -107,7 +107,7 @@ void shop::onHeroState(const HeroState& state) {
 }
 
 void shop::onBuy() {
-    const std::string product = "hustings_havoc_" + heroes_->avatars->selected().skin;
+    const std::string product = std::string(productPrefix) + heroes_->avatars->selected().skin;
     root.audio.sfx(SFX.spendMoney);
     purchasing_ = true;
     root.Store().purchase(product, scope().guard([this, product](const plugins::Store::Result& result) {

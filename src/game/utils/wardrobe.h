@@ -11,6 +11,9 @@ struct Costume;
 /// With this many of a hero's costumes the collection is complete, and pays its prize.
 inline constexpr int fullCollection = 5;
 
+/// The store sells a costume under this and its skin.
+inline constexpr std::string_view productPrefix = "hustings_havoc_";
+
 bool isUnlocked(const Root& root, std::string_view skin);
 /// Adds a costume to the player's, without saving. False when it was theirs already.
 bool unlockCostume(Root& root, std::string_view skin);

@@ -13,20 +13,20 @@ constexpr std::array<Color, TOTAL_LEVELS> tints{{{0.525f, 0.596f, 0.659f},
 /// The share of the badge's width that its ribbon has room for.
 constexpr float ribbonWidth = 0.66f;
 
-int rankOf(Root& root, const std::string& stateKey) {
+} // namespace
+
+int claimRank(Root& root, const std::string& stateKey) {
     if (!root.data.get(keys::campaignProgress, stateKey))
         root.data.set(keys::campaignProgress, stateKey, 1);
     return *root.data.get(keys::campaignProgress, stateKey);
 }
-
-} // namespace
 
 Color rankTint(int rank) {
     return tints.at(rank - 1);
 }
 
 vStateButton::vStateButton(Root& root, const std::string& stateKey, std::string_view title)
-    : View(root), level(rankOf(root, stateKey)), img(here().newImage("img/state_buttons/" + stateKey + ".png")) {
+    : View(root), level(claimRank(root, stateKey)), img(here().newImage("img/state_buttons/" + stateKey + ".png")) {
     updateColor(level);
     here().newImage("img/lvl.png")->isVisible = level < TOTAL_LEVELS;
     lvlAmt = here().newText(std::to_string(level), cartonSix, 80, {0.12109375f, 0.3046875f, 0.80859375f});

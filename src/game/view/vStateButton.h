@@ -4,7 +4,7 @@
 
 namespace game {
 
-/// A state's badge, with its name and its rank. A state that has no rank yet is given rank 1.
+/// A state's badge, with its name and its rank.
 class vStateButton : public View {
 public:
     vStateButton(Root& root, const std::string& stateKey, std::string_view title);
@@ -19,6 +19,8 @@ public:
     void updateColor(int rank);
 };
 
+/// A state's rank. One that has none yet is given rank 1, without saving.
+int claimRank(Root& root, const std::string& stateKey);
 /// The colour of a rank from 1 to 5.
 Color rankTint(int rank);
 

@@ -1,0 +1,28 @@
+#include "game/scene/selectState/CampaignMap.h"
+
+#include "game/data/Campaign.h"
+#include "game/view/vStateButton.h"
+
+namespace game {
+
+CampaignMap::CampaignMap(Root& root) : View(root) {
+    const brio::Atlas sheet = root.atlas("img/us_map");
+    const auto map = sheet.still("map");
+    insert(map);
+
+    for (const auto& [key, state] : root.campaign().us_states) {
+        const int rank = claimRank(root, key);
+        if (rank == 1)
+            continue;
+        const auto still = sheet.still(key, {0, 1});
+        still->setPosition(state.position - Point(0.5f, 0.45f) * map->width());
+        still->fillColor = rankTint(rank);
+        insert(still);
+    }
+
+    setScale(0.825f * W / map->width());
+    setPosition(root.centerX, root.screenTop + 0.2f * H);
+    z = 6;
+}
+
+} // namespace game
