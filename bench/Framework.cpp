@@ -20,7 +20,8 @@ void LoopFrame(benchmark::State& state) {
     support::TestFramework test;
     int runs = 0;
     for (int i = 0; i < state.range(); ++i)
-        test.root.loop.start(test.scope, [&] { ++runs; }, i % 2 == 0 ? "game" : "menu");
+        test.root.loop.start(
+            test.scope, [&] { ++runs; }, i % 2 == 0 ? "game" : "menu");
     const bench::AllocationCounter allocations;
     for (auto _ : state)
         test.runtime.enterFrame.emit();

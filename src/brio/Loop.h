@@ -28,7 +28,8 @@ public:
     template <class Object>
     requires requires(Object& object) { object.loop(); }
     Handle start(Scope& scope, Object& object, std::string_view group = {}) {
-        return add(scope, [&object] { object.loop(); }, group, std::nullopt);
+        return add(
+            scope, [&object] { object.loop(); }, group, std::nullopt);
     }
     static void stop(const Handle& entry) { entry.cancel(); }
 

@@ -23,7 +23,8 @@ void Print::operator()(std::string_view text) const {
 
 void Print::operator()(std::initializer_list<std::string_view> values) const {
     if (style() != Style::silent)
-        log_.write(fmt::format("{}{}", style() == Style::labelled ? "\nOutput mutiple: \t" : "", fmt::join(values, "\t")));
+        log_.write(
+            fmt::format("{}{}", style() == Style::labelled ? "\nOutput mutiple: \t" : "", fmt::join(values, "\t")));
 }
 
 void Print::table(const std::map<std::string, std::string>& entries) const {

@@ -44,7 +44,8 @@ std::optional<double> toNumber(std::string_view text) {
 
     double value = 0;
     const char* end = text.data() + text.size();
-    const auto read = std::from_chars(text.data(), end, value, hexadecimal ? std::chars_format::hex : std::chars_format::general);
+    const auto read =
+        std::from_chars(text.data(), end, value, hexadecimal ? std::chars_format::hex : std::chars_format::general);
     if (text.starts_with('-') || read.ec != std::errc() || read.ptr != end || !std::isfinite(value))
         return std::nullopt;
     return negative ? -value : value;

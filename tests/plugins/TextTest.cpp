@@ -12,7 +12,8 @@ using namespace testing;
 struct TextPlugin : Test, support::TestFramework {};
 
 TEST_F(TextPlugin, FormatsNumbers) {
-    for (const auto& [value, text] : {std::pair{999.0, "999"}, {1000, "1,000"}, {-1234567.5, "-1,234,567.5"}, {-123, "-123"}})
+    for (const auto& [value, text] :
+         {std::pair{999.0, "999"}, {1000, "1,000"}, {-1234567.5, "-1,234,567.5"}, {-123, "-123"}})
         EXPECT_EQ(Text::thousands(value), text);
     for (const auto& [value, text] : {std::pair{12.0, "12.00"}, {3.1, "3.10"}, {3.14159, "3.14159"}})
         EXPECT_EQ(Text::dollars(value), text);
@@ -40,7 +41,9 @@ TEST_F(TextPlugin, ElasticScrollingGivesAtItsLimitsAndThrowsWithinThem) {
     const auto list = root.display.newRect({}, {750, 2000}, {0, 0});
     const auto window = root.display.newGroup(list);
     std::vector<Report> reports;
-    Text::enableElasticScrolling(*list, {.height = 500}).elastic.connect(scope, [&](Report report) { reports.push_back(report); });
+    Text::enableElasticScrolling(*list, {.height = 500}).elastic.connect(scope, [&](Report report) {
+        reports.push_back(report);
+    });
     const auto drag = [&](double distance) {
         touch(began, {10, 400});
         touch(moved, {10, 400 + distance});

@@ -100,7 +100,8 @@ Atlas AtlasCache::operator()(std::string_view path, std::optional<Size> contentS
     engine::FrameTable table = frames ? *frames : assets.frameTable(moduleName);
     if (contentSize) {
         const float width = std::ceil(contentSize->width / root_.adjustedScale);
-        table.sheetContentSize = {width, contentSize->height > 0 ? std::ceil(contentSize->height / root_.adjustedScale) : width};
+        table.sheetContentSize = {width, contentSize->height > 0 ? std::ceil(contentSize->height / root_.adjustedScale)
+                                                                 : width};
     }
     const auto sheet = std::make_shared<const Atlas::Sheet>(assets.texture(resolved + ".png"), table);
     sheets_[resolved] = sheet;

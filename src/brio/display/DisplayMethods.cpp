@@ -44,21 +44,23 @@ bool DisplayMethods::call(DisplayObject& object, std::string_view name) {
     return true;
 }
 
-Handle DisplayMethods::addButtonListener(Scope& scope, DisplayObject& object, std::function<void(ButtonPhase)> handler) {
-    return object.onTouch(scope, [&object, handler = std::move(handler), wasInside = false](const Touch& touch) mutable {
-        const bool inside = object.contentBounds().contains(touch.position);
-        if (touch.phase == Touch::Phase::began) {
-            object.setStageFocus(touch.id);
-            handler(ButtonPhase::began);
-        } else if (touch.phase == Touch::Phase::moved && object.isFocus() && inside != wasInside) {
-            handler(inside ? ButtonPhase::enter : ButtonPhase::leave);
-        } else if (touch.phase == Touch::Phase::ended) {
-            if (inside && object.isFocus())
-                handler(ButtonPhase::ended);
-            object.removeStageFocus();
-        }
-        wasInside = inside;
-    });
+Handle DisplayMethods::addButtonListener(Scope& scope, DisplayObject& object,
+                                         std::function<void(ButtonPhase)> handler) {
+    return object.onTouch(
+        scope, [&object, handler = std::move(handler), wasInside = false](const Touch& touch) mutable {
+            const bool inside = object.contentBounds().contains(touch.position);
+            if (touch.phase == Touch::Phase::began) {
+                object.setStageFocus(touch.id);
+                handler(ButtonPhase::began);
+            } else if (touch.phase == Touch::Phase::moved && object.isFocus() && inside != wasInside) {
+                handler(inside ? ButtonPhase::enter : ButtonPhase::leave);
+            } else if (touch.phase == Touch::Phase::ended) {
+                if (inside && object.isFocus())
+                    handler(ButtonPhase::ended);
+                object.removeStageFocus();
+            }
+            wasInside = inside;
+        });
 }
 
 } // namespace brio

@@ -21,7 +21,9 @@ constexpr std::optional<engine::Color> hexColor(std::string_view text, float alp
     }
     if (count != 3 && count != 6)
         return std::nullopt;
-    const auto part = [&](int i) { return float(count == 3 ? digits[i] * 17 : digits[2 * i] * 16 + digits[2 * i + 1]) / 255; };
+    const auto part = [&](int i) {
+        return float(count == 3 ? digits[i] * 17 : digits[2 * i] * 16 + digits[2 * i + 1]) / 255;
+    };
     return engine::Color{part(0), part(1), part(2), alpha};
 }
 

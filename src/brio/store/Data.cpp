@@ -170,9 +170,9 @@ void Data::moveAside(std::string_view name) {
             continue;
         if (error)
             untouchable_.emplace(name);
-        return runtime_.log.write(error ? fmt::format("{} is left as it is: {}", name, error.message())
-                                        : fmt::format("{} was moved to {}", name,
-                                                      runtime_.files.path(aside, Folder::documents)->native()));
+        return runtime_.log.write(
+            error ? fmt::format("{} is left as it is: {}", name, error.message())
+                  : fmt::format("{} was moved to {}", name, runtime_.files.path(aside, Folder::documents)->native()));
     }
 }
 

@@ -67,7 +67,8 @@ void Button::setState(State state) {
     state_ = state;
     dim();
     if (kind_ == Kind::enlarge)
-        object_.scope().to(object_, {.time = 100ms, .easing = easing::inOutQuad,
+        object_.scope().to(object_, {.time = 100ms,
+                                     .easing = easing::inOutQuad,
                                      .scale = sOrigin + (state == State::down ? pressedGrowth : 0)});
     report(Report::Phase::state);
 }

@@ -15,7 +15,8 @@ SizeClass readSizeClass(const Field& file, const std::string& name) {
         for (const auto mode : {&LevelRecord::hits, &LevelRecord::zone, &LevelRecord::collect, &LevelRecord::survival})
             levels.require(std::ranges::any_of(size.levels,
                                                [&](const LevelRecord& record) {
-                                                   return record.min <= level && level <= record.max && !(record.*mode).empty();
+                                                   return record.min <= level && level <= record.max &&
+                                                          !(record.*mode).empty();
                                                }),
                            "needs a mission of every mode for level " + std::to_string(level));
     return size;
@@ -66,8 +67,10 @@ Campaign Campaign::read(const Field& file) {
         region.require(campaign.regions[name].size() >= 2, "needs at least two locations");
     }
     for (const auto& [key, field] : file["us_states"].members()) {
-        const UsState& state = campaign.us_states[key] = {
-            field["name"].text(), {field["x"].number(), field["y"].number()}, field["region"].text(), field["level"].text()};
+        const UsState& state = campaign.us_states[key] = {field["name"].text(),
+                                                          {field["x"].number(), field["y"].number()},
+                                                          field["region"].text(),
+                                                          field["level"].text()};
         field["region"].require(campaign.regions.contains(state.region), "names no region");
         field["level"].require(campaign.sizeClasses.contains(state.level), "names no size class");
     }

@@ -71,7 +71,9 @@ struct Campaign {
     std::vector<Hero> Avatars;
 
     /// Throws for a key that is no state's.
-    const SizeClass& sizeClassOf(const std::string& stateKey) const { return sizeClasses.at(us_states.at(stateKey).level); }
+    const SizeClass& sizeClassOf(const std::string& stateKey) const {
+        return sizeClasses.at(us_states.at(stateKey).level);
+    }
     /// The hero who has that costume, if any.
     const Hero* findHero(std::string_view skin) const;
 

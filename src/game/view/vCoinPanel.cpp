@@ -36,7 +36,8 @@ void vCoinPanel::show(bool shown) {
     if (shown == isVisible)
         return;
     isVisible = true;
-    scope().to(*this, {.time = 350ms, .easing = easing::inOutQuad, .y = shown ? startY : hiddenY(), .alpha = shown ? 1 : 0},
+    scope().to(*this,
+               {.time = 350ms, .easing = easing::inOutQuad, .y = shown ? startY : hiddenY(), .alpha = shown ? 1 : 0},
                [this, shown] { isVisible = shown; });
 }
 

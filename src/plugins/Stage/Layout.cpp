@@ -91,8 +91,13 @@ Type detectType(const Fields& fields) {
 
 void readWiring(Fields& fields, LayoutEntry& entry) {
     fields.find("isGroup");
-    entry.type = fields.choice<Type>("type", {{"image", Type::image}, {"circle", Type::circle}, {"text", Type::text},
-                                              {"bitmapText", Type::bitmapText}, {"rect", Type::rect}, {"group", Type::group}})
+    entry.type = fields
+                     .choice<Type>("type", {{"image", Type::image},
+                                            {"circle", Type::circle},
+                                            {"text", Type::text},
+                                            {"bitmapText", Type::bitmapText},
+                                            {"rect", Type::rect},
+                                            {"group", Type::group}})
                      .value_or(detectType(fields));
     entry.className = fields.get<std::string>("class");
     entry.delegate = fields.get<std::string>("delegate");
@@ -102,19 +107,26 @@ void readWiring(Fields& fields, LayoutEntry& entry) {
         if (named->is_boolean())
             entry._controller.namesake = *named;
         else
-            entry._controller.paths = named->is_string() ? std::vector<std::string>(1, *named) : named->get<std::vector<std::string>>();
+            entry._controller.paths =
+                named->is_string() ? std::vector<std::string>(1, *named) : named->get<std::vector<std::string>>();
     }
 }
 
 void readPlacement(Fields& fields, LayoutEntry& entry) {
     using Object = DisplayObject;
-    for (const auto& [key, member] :
-         {std::pair{"x", &Object::x}, {"y", &Object::y}, {"z", &Object::z}, {"alpha", &Object::alpha},
-          {"xScale", &Object::xScale}, {"yScale", &Object::yScale}, {"rotation", &Object::rotation},
-          {"anchorX", &Object::anchorX}, {"anchorY", &Object::anchorY}})
+    for (const auto& [key, member] : {std::pair{"x", &Object::x},
+                                      {"y", &Object::y},
+                                      {"z", &Object::z},
+                                      {"alpha", &Object::alpha},
+                                      {"xScale", &Object::xScale},
+                                      {"yScale", &Object::yScale},
+                                      {"rotation", &Object::rotation},
+                                      {"anchorX", &Object::anchorX},
+                                      {"anchorY", &Object::anchorY}})
         if (const auto value = fields.number(key))
             entry.numbers.emplace_back(member, *value);
-    for (const auto& [key, member] : {std::pair{"isVisible", &Object::isVisible}, {"isHitTestable", &Object::isHitTestable}})
+    for (const auto& [key, member] :
+         {std::pair{"isVisible", &Object::isVisible}, {"isHitTestable", &Object::isHitTestable}})
         if (const Json* value = fields.find(key))
             entry.flags.emplace_back(member, value->get<bool>());
     entry.anchor = {fields.number("anchorX").value_or(0.5), fields.number("anchorY").value_or(0.5)};
@@ -133,7 +145,8 @@ void readPlacement(Fields& fields, LayoutEntry& entry) {
 
 void readBody(Fields& fields, LayoutEntry& entry) {
     using enum engine::BodyType;
-    entry.bodyType = fields.choice<engine::BodyType>("bodyType", {{"static", staticBody}, {"kinematic", kinematic}, {"dynamic", dynamic}});
+    entry.bodyType = fields.choice<engine::BodyType>(
+        "bodyType", {{"static", staticBody}, {"kinematic", kinematic}, {"dynamic", dynamic}});
     const Json* given = fields.find("bodyProperties");
     if (!given)
         return;
@@ -149,19 +162,33 @@ void readBody(Fields& fields, LayoutEntry& entry) {
 
 void readLook(Fields& fields, LayoutEntry& entry) {
     using Entry = LayoutEntry;
-    for (const auto& [key, member] :
-         {std::pair{"width", &Entry::width}, {"height", &Entry::height}, {"radius", &Entry::radius},
-          {"cornerRadius", &Entry::cornerRadius}, {"strokeWidth", &Entry::strokeWidth}, {"fontSize", &Entry::fontSize},
-          {"lineHeight", &Entry::lineHeight}, {"kerning", &Entry::kerning}})
+    for (const auto& [key, member] : {std::pair{"width", &Entry::width},
+                                      {"height", &Entry::height},
+                                      {"radius", &Entry::radius},
+                                      {"cornerRadius", &Entry::cornerRadius},
+                                      {"strokeWidth", &Entry::strokeWidth},
+                                      {"fontSize", &Entry::fontSize},
+                                      {"lineHeight", &Entry::lineHeight},
+                                      {"kerning", &Entry::kerning}})
         entry.*member = fields.number(key);
-    for (const auto& [key, member] : {std::pair{"color", &Entry::color}, {"textColor", &Entry::textColor},
-                                      {"strokeColor", &Entry::strokeColor}, {"shadowColor", &Entry::shadowColor}})
+    for (const auto& [key, member] : {std::pair{"color", &Entry::color},
+                                      {"textColor", &Entry::textColor},
+                                      {"strokeColor", &Entry::strokeColor},
+                                      {"shadowColor", &Entry::shadowColor}})
         entry.*member = fields.color(key);
-    for (const auto& [key, member] : {std::pair{"text", &Entry::text}, {"font", &Entry::font}, {"path", &Entry::path},
-                                      {"sheet", &Entry::sheet}, {"still", &Entry::still}, {"clip", &Entry::clip}})
+    for (const auto& [key, member] : {std::pair{"text", &Entry::text},
+                                      {"font", &Entry::font},
+                                      {"path", &Entry::path},
+                                      {"sheet", &Entry::sheet},
+                                      {"still", &Entry::still},
+                                      {"clip", &Entry::clip}})
         entry.*member = fields.get<std::string>(key);
-    entry.align = fields.choice<Align>("align", {{"left", Align::left}, {"right", Align::right}, {"center", Align::center},
-                                                 {"centered", Align::center}, {"middle", Align::center}})
+    entry.align = fields
+                      .choice<Align>("align", {{"left", Align::left},
+                                               {"right", Align::right},
+                                               {"center", Align::center},
+                                               {"centered", Align::center},
+                                               {"middle", Align::center}})
                       .value_or(Align::left);
     entry.frames = fields.get<std::vector<std::string>>("frames");
     entry.loop = fields.get("loop", 0);

@@ -53,13 +53,15 @@ Ref<DisplayObject> LayoutBuilder::buildElement(const LayoutEntry& entry) const {
     return element;
 }
 
-void LayoutBuilder::bind(const LayoutEntry& entry, DisplayObject& element, SceneGroup& group, const Scene& scene) const {
+void LayoutBuilder::bind(const LayoutEntry& entry, DisplayObject& element, SceneGroup& group,
+                         const Scene& scene) const {
     if (!entry.delegate.empty())
         scene.delegates.at(entry.delegate)(element);
     if (!entry.touch.empty())
-        element.onTouch(group.scope(), [&element, &group, handler = scene.touchHandlers.at(entry.touch)](const Touch& touch) {
-            return !group.allowTouch || handler(element, touch);
-        });
+        element.onTouch(group.scope(),
+                        [&element, &group, handler = scene.touchHandlers.at(entry.touch)](const Touch& touch) {
+                            return !group.allowTouch || handler(element, touch);
+                        });
 }
 
 void LayoutBuilder::addBody(const LayoutEntry& entry, DisplayObject& element) const {
@@ -82,7 +84,8 @@ void LayoutBuilder::build(const Layout& layout, SceneGroup& group, const Scene& 
     for (const auto& [entry, element] : built) {
         if (entry.group.empty())
             group.insert(element);
-        else if (const auto parent = std::dynamic_pointer_cast<SortedGroup>(group.find(entry.group)); parent && parent != element)
+        else if (const auto parent = std::dynamic_pointer_cast<SortedGroup>(group.find(entry.group));
+                 parent && parent != element)
             parent->insert(element);
         else
             element->remove();

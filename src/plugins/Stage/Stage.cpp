@@ -11,7 +11,8 @@ std::optional<ScreenShape> shapeOf(engine::Orientation orientation) {
     using enum engine::Orientation;
     if (orientation == faceUp || orientation == faceDown)
         return std::nullopt;
-    return orientation == portrait || orientation == portraitUpsideDown ? ScreenShape::portrait : ScreenShape::landscape;
+    return orientation == portrait || orientation == portraitUpsideDown ? ScreenShape::portrait
+                                                                        : ScreenShape::landscape;
 }
 
 } // namespace
@@ -21,7 +22,8 @@ Stage::Stage(brio::Root& root, const Parameters& parameters)
       liveReload_(root), scope_(root.scope) {
     if (!defaultOrientation_)
         return;
-    isDefaultOrientation_ = shapeOf(root.runtime.facts.orientation).value_or(*defaultOrientation_) == defaultOrientation_;
+    isDefaultOrientation_ =
+        shapeOf(root.runtime.facts.orientation).value_or(*defaultOrientation_) == defaultOrientation_;
     if ((root.screenWidth > root.screenHeight) == (defaultOrientation_ == ScreenShape::portrait))
         root.computeScreenMetrics(true);
     if (parameters.autoOrient)

@@ -36,13 +36,13 @@ Ref<DisplayObject> buildText(brio::Root& root, const LayoutEntry& entry) {
                                      .fontSize = entry.fontSize.value_or(24),
                                      .color = entry.color.value_or(Color{}).withAlpha(1),
                                      .anchor = entry.anchor});
-    const auto paragraph = root.display.newParagraph(
-        entry.text, static_cast<int>(std::clamp(*entry.width, 0.f, 1e6f)),
-        {.font = entry.font,
-         .fontSize = entry.fontSize.value_or(12),
-         .lineHeight = entry.lineHeight.value_or(1),
-         .align = entry.align,
-         .color = entry.color.value_or(entry.textColor.value_or("000"_rgb)).withAlpha(1)});
+    const auto paragraph =
+        root.display.newParagraph(entry.text, static_cast<int>(std::clamp(*entry.width, 0.f, 1e6f)),
+                                  {.font = entry.font,
+                                   .fontSize = entry.fontSize.value_or(12),
+                                   .lineHeight = entry.lineHeight.value_or(1),
+                                   .align = entry.align,
+                                   .color = entry.color.value_or(entry.textColor.value_or("000"_rgb)).withAlpha(1)});
     paragraph->anchorChildren = true;
     return paragraph;
 }
@@ -54,7 +54,8 @@ Ref<DisplayObject> buildAnimation(brio::Root& root, const LayoutEntry& entry) {
     const auto animation = root.display.make<MovieClip>(root.display.cache, files);
     animation->loop = entry.loop;
     if (entry.delay)
-        animation->scope().every(*entry.delay, [&clip = *animation] { clip.play(); }, entry.repeats);
+        animation->scope().every(
+            *entry.delay, [&clip = *animation] { clip.play(); }, entry.repeats);
     else
         animation->play();
     return animation;

@@ -57,7 +57,8 @@ void ElasticScrolling::release(const Touch& touch) {
         const float velocity = lastStep_ / static_cast<float>(std::max(touch.time - lastTime_, Duration(1)).count());
         const float thrown = lastPosition_ - std::clamp(velocity * throwFactor, -throwLimit, throwLimit);
         Tween settle{.time = options_.time, .easing = easing::outQuad};
-        (options_.axis == Axis::x ? settle.x : settle.y) = snapTarget_.value_or(std::min(std::max(thrown, lower_), upper_));
+        (options_.axis == Axis::x ? settle.x : settle.y) =
+            snapTarget_.value_or(std::min(std::max(thrown, lower_), upper_));
         settling_ = object_.scope().to(object_, settle);
     }
     lastStep_ = 0;

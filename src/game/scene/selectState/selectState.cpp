@@ -35,7 +35,8 @@ void selectState::build(const SceneParameters&) {
     add<CampaignMap>();
     addSkipGroup();
     countdownTick();
-    root.loop.start(staying(), [this] { countdownTick(); }, "resetTime");
+    root.loop.start(
+        staying(), [this] { countdownTick(); }, "resetTime");
     root.audio.crossfadeBackground(menuMusic);
 }
 
@@ -46,10 +47,11 @@ void selectState::revealed() {
 void selectState::addTrail() {
     float z = 0;
     for (const char* layer : {"spine/sky.json", "spine/mid_ground.json", "spine/ground.json"})
-        place(root.make<tidemark::spineWrapper>(layer, tidemark::SpineOptions{.sheet = tidemark::spineSheet("spine/campaign_trail"),
-                                                                              .defaultAnimation = "appear",
-                                                                              .loop = Loop::yes,
-                                                                              .position = root.center()}),
+        place(root.make<tidemark::spineWrapper>(
+                  layer, tidemark::SpineOptions{.sheet = tidemark::spineSheet("spine/campaign_trail"),
+                                                .defaultAnimation = "appear",
+                                                .loop = Loop::yes,
+                                                .position = root.center()}),
               ++z);
 
     hero_ = addHero(0.7f, 5);
@@ -80,13 +82,16 @@ void selectState::addStateButtons() {
 
     float column = -1;
     for (const std::string& key : root.data.get(keys::campaignAvailable)) {
-        const auto button = root.display.in(offer_).make<vStateButton>(root, key, root.campaign().us_states.at(key).name);
+        const auto button =
+            root.display.in(offer_).make<vStateButton>(root, key, root.campaign().us_states.at(key).name);
         button->name = "stateButton";
         fitWidth(*button, size);
         button->setPosition(root.centerX + 0.9f * size * column++, rowY);
         cButtonEnlarge(*button, staying().guard(onTap([this, key, rank = button->level] { onStateTap(key, rank); })));
     }
-    root.display.in(offer_).newText("CHOOSE A STATE TO PLAY", cartonSix, 50)->setPosition(root.centerX, rowY - 0.4f * size);
+    root.display.in(offer_)
+        .newText("CHOOSE A STATE TO PLAY", cartonSix, 50)
+        ->setPosition(root.centerX, rowY - 0.4f * size);
     place(offer_, 6);
 }
 
@@ -119,7 +124,8 @@ void selectState::drawCampaignStates(bool force) {
         root.data.set(keys::adReset, true);
 
     brio::TextList bag = root.data.get(keys::statesLeft);
-    root.data.set(keys::campaignAvailable, drawStates(root.campaign(), root.data.get(keys::campaignProgress), bag, root.random));
+    root.data.set(keys::campaignAvailable,
+                  drawStates(root.campaign(), root.data.get(keys::campaignProgress), bag, root.random));
     root.data.set(keys::statesLeft, bag);
     lastDraw_ = now();
     root.data.set(keys::campaignLastDraw, engine::formatDate(lastDraw_));

@@ -22,7 +22,8 @@ bool sharesRegionOrLevel(const Campaign& campaign, const brio::TextList& chosen,
     });
 }
 
-brio::TextList drawStates(const Campaign& campaign, const brio::NumberMap& ranks, brio::TextList& bag, engine::Random& random) {
+brio::TextList drawStates(const Campaign& campaign, const brio::NumberMap& ranks, brio::TextList& bag,
+                          engine::Random& random) {
     if (bag.size() < statesOnOffer) {
         bag.clear();
         for (const auto& [key, state] : campaign.us_states)
@@ -36,7 +37,8 @@ brio::TextList drawStates(const Campaign& campaign, const brio::NumberMap& ranks
             const std::string key = random.pick(pool);
             std::erase(pool, key);
             const int rank = ranks.contains(key) ? ranks.at(key) : 1;
-            if (pass > TOTAL_LEVELS || (rank < pass && !sharesRegionOrLevel(campaign, chosen, campaign.us_states.at(key)))) {
+            if (pass > TOTAL_LEVELS ||
+                (rank < pass && !sharesRegionOrLevel(campaign, chosen, campaign.us_states.at(key)))) {
                 std::erase(bag, key);
                 chosen.push_back(key);
             }

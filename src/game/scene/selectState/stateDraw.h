@@ -22,6 +22,7 @@ bool sharesRegionOrLevel(const Campaign& campaign, const brio::TextList& chosen,
 
 /// Takes three states out of the bag, which is refilled first when it has fewer. Lower ranks come first, and the three
 /// differ in region and size where the bag allows. A state without a rank counts as rank 1.
-brio::TextList drawStates(const Campaign& campaign, const brio::NumberMap& ranks, brio::TextList& bag, engine::Random& random);
+brio::TextList drawStates(const Campaign& campaign, const brio::NumberMap& ranks, brio::TextList& bag,
+                          engine::Random& random);
 
 } // namespace game

@@ -18,7 +18,9 @@ const std::string& MoreGamesPage::address() const {
 }
 
 void MoreGamesPage::onLinkRequest(const std::string& link) {
-    const auto holds = [&](std::string_view setting) { return link.find(root_.runtime.settings[setting]) != link.npos; };
+    const auto holds = [&](std::string_view setting) {
+        return link.find(root_.runtime.settings[setting]) != link.npos;
+    };
     if (holds("moreGames.closeLink"))
         return close();
     if (root_.platform.android && holds("moreGames.androidStoreHost")) {

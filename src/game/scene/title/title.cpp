@@ -92,7 +92,8 @@ void title::connectGameServices() {
         return;
     root.dispatcher.subscribe(staying(), plugins::logoutEvent, [&panel] { panel.showSignedIn(false); });
     root.runtime.system.connect(staying(), [this, &panel](engine::SystemEvent event) {
-        if (event == engine::SystemEvent::resume && std::exchange(visitingGameServices_, false) && !panel.btnLogin->isVisible)
+        if (event == engine::SystemEvent::resume && std::exchange(visitingGameServices_, false) &&
+            !panel.btnLogin->isVisible)
             root.Leaderboards().checkStatus();
     });
 }
