@@ -1,17 +1,18 @@
 #include "game/scene/selectState/selectState.h"
 
+#include "engine/host/Services.h"
 #include "engine/time/Date.h"
 #include "game/data/Campaign.h"
 #include "game/scene/selectState/CampaignMap.h"
 #include "game/scene/selectState/location.h"
 #include "game/scene/selectState/stateDraw.h"
-#include "game/utils/reminders.h"
 #include "game/view/popups/SkipPopup.h"
 #include "game/view/vAvatar.h"
 #include "game/view/vCoinPanel.h"
 #include "game/view/vStateButton.h"
 #include "plugins/GameAnalytics/GameAnalytics.h"
 #include "useCases/TimedRewardsUseCase.h"
+#include "useCases/notifications.h"
 
 namespace game {
 
@@ -135,7 +136,8 @@ void selectState::drawCampaignStates(bool force) {
 void selectState::redrawStates() {
     drawCampaignStates(true);
     addStateButtons();
-    remindTomorrow(root, keys::notifyResetID, "Three new states are ready. Time to play!");
+    useCases::rescheduleNotification(root.data, root.services.notifications, keys::notifyResetID, 24h,
+                                     "Three new states are ready. Time to play!");
 }
 
 void selectState::countdownTick() {
