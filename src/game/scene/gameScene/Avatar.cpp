@@ -1,6 +1,6 @@
 #include "game/scene/gameScene/Avatar.h"
 
-#include "game/scene/gameScene/skeletons.h"
+#include "game/view/skeletons.h"
 #include "game/view/vAvatar.h"
 #include "tidemark/collisions.h"
 

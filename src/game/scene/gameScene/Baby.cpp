@@ -1,6 +1,6 @@
 #include "game/scene/gameScene/Baby.h"
 
-#include "game/scene/gameScene/skeletons.h"
+#include "game/view/skeletons.h"
 #include "tidemark/collisions.h"
 
 namespace game {

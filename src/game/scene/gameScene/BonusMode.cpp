@@ -9,7 +9,7 @@
 #include "game/scene/gameScene/Spawner.h"
 #include "game/scene/gameScene/TutorialCard.h"
 #include "game/scene/gameScene/layers.h"
-#include "game/scene/gameScene/skeletons.h"
+#include "game/view/skeletons.h"
 #include "game/view/vCoinPanel.h"
 #include "game/view/vHud.h"
 #include "plugins/GameAnalytics/GameAnalytics.h"

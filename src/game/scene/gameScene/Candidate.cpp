@@ -1,7 +1,7 @@
 #include "game/scene/gameScene/Candidate.h"
 
 #include "game/scene/gameScene/Avatar.h"
-#include "game/scene/gameScene/skeletons.h"
+#include "game/view/skeletons.h"
 #include "game/view/vAvatar.h"
 #include "tidemark/collisions.h"
 

@@ -1,6 +1,6 @@
 #include "game/scene/gameScene/Chest.h"
 
-#include "game/scene/gameScene/skeletons.h"
+#include "game/view/skeletons.h"
 #include "tidemark/collisions.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include "game/scene/gameScene/Avatar.h"
 #include "game/scene/gameScene/bounds.h"
 #include "game/scene/gameScene/layers.h"
-#include "game/scene/gameScene/skeletons.h"
+#include "game/view/skeletons.h"
 #include "plugins/GameAnalytics/GameAnalytics.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include "game/scene/gameScene/Scenery.h"
 #include "game/scene/gameScene/Spawner.h"
 #include "game/scene/gameScene/layers.h"
-#include "game/scene/gameScene/skeletons.h"
+#include "game/view/skeletons.h"
 #include "game/view/vEffects.h"
 #include "game/view/vHud.h"
 #include "plugins/Leaderboards/Leaderboards.h"

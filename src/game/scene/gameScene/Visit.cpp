@@ -1,6 +1,7 @@
 #include "game/scene/gameScene/Visit.h"
 
 #include "game/scene/gameScene/BonusMode.h"
+#include "game/scene/gameScene/Ending.h"
 #include "game/scene/gameScene/Hitter.h"
 #include "game/scene/gameScene/Missions.h"
 #include "game/scene/gameScene/Pause.h"
@@ -26,7 +27,7 @@ Visit::Visit(Scene& scene, const SceneParameters& parameters)
       spawner(std::make_unique<Spawner>(*this)), hitter(std::make_unique<Hitter>(*this)),
       scoring(std::make_unique<Scoring>(*this)), rewards(std::make_unique<Rewards>(*this)),
       missions(std::make_unique<Missions>(*this)), bonusMode(std::make_unique<BonusMode>(*this)),
-      pause(std::make_unique<Pause>(*this)) {
+      pause(std::make_unique<Pause>(*this)), ending(std::make_unique<Ending>(*this)) {
     field->placeAvatar();
 }
 

@@ -7,6 +7,7 @@
 namespace game {
 
 class BonusMode;
+class Ending;
 class Hitter;
 class Missions;
 class Pause;
@@ -81,6 +82,7 @@ public:
     const std::unique_ptr<Missions> missions;
     const std::unique_ptr<BonusMode> bonusMode;
     const std::unique_ptr<Pause> pause;
+    const std::unique_ptr<Ending> ending;
 };
 
 } // namespace game

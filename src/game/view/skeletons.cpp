@@ -1,4 +1,4 @@
-#include "game/scene/gameScene/skeletons.h"
+#include "game/view/skeletons.h"
 
 #include "game/events.h"
 

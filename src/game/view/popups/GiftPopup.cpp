@@ -1,0 +1,78 @@
+#include "game/view/popups/GiftPopup.h"
+
+#include "game/utils/gameOverRules.h"
+#include "game/view/coinAmount.h"
+#include "game/view/skeletons.h"
+#include "game/view/vChooseButton.h"
+#include "useCases/TimedRewardsUseCase.h"
+
+namespace game {
+
+GiftPopup::GiftPopup(Root& root)
+    : View(root), service_(*root.context.getTimedRewardsUseCase()),
+      reward_(root, scope(), service_.getNextRewardAmount()) {
+    service_.giveGift();
+
+    const auto bkg = here().newImage("img/bg_gift.png", {}, {0, 0});
+    stretch(*bkg, root.screenSize());
+    cButton(*bkg);
+    addBox();
+
+    coinGroup_ = newCoinAmount(root, std::to_string(reward_.amount), 150, "000"_rgb);
+    coinGroup_->setPosition(W / 2, H / 2);
+    coinGroup_->setScale(0.25f);
+    coinGroup_->rotation = -20;
+    coinGroup_->alpha = 0;
+    insert(coinGroup_);
+
+    okButton_ = root.make<vChooseButton>();
+    shell_.addButton(okButton_, "okButton", onTap([this] {
+                         this->root.audio.sfx(SFX.selectButton);
+                         close();
+                     }));
+
+    setPosition(root.screenLeft, root.screenTop);
+    z = 13;
+    root.dispatcher.subscribe(scope(), GAME.openGift, [this] { reveal(); });
+}
+
+void GiftPopup::addBox() {
+    const auto onEvent = [this](const tidemark::SpineReport& report) {
+        if (report.phase == "ended" && report.name == "open")
+            root.dispatcher.send(GAME.openGift);
+    };
+    const auto box = newSkeleton(
+        root, "gift", {.mixTime = 0, .defaultAnimation = "open", .onEvent = onEvent, .position = {W / 2, H / 2}});
+    box->add("end", Loop::yes);
+    // On a wide screen, the height keeps the box clear of the texts below it.
+    fitWidth(*box, std::min(0.8f * W, 0.45f * H));
+    insert(box);
+}
+
+void GiftPopup::open() {
+    shell_.open([] {});
+}
+
+void GiftPopup::reveal() {
+    root.audio.sfx(SFX.giftReward);
+    here().newText("Next Free Gift In:", cartonSix, 75)->setPosition(W / 2, 0.8f * H);
+    here().newText(service_.getNextTierTime(), cartonSix, 70)->setPosition(W / 2, 0.85f * H);
+    reward_.pay();
+    scope().to(*coinGroup_, {.time = 300ms, .easing = easing::outQuad, .scale = 1, .alpha = 1});
+    shell_.enableButtons();
+}
+
+void GiftPopup::close() {
+    if (!shell_.close())
+        return;
+    insert(okButton_);
+    if (root.data.get(keys::forceTutorial) == forced::booth)
+        root.dispatcher.send(GAME.forceStep);
+}
+
+void GiftPopup::onRemove() {
+    View::onRemove();
+    okButton_->remove();
+}
+
+} // namespace game
