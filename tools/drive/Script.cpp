@@ -5,6 +5,7 @@
 #include "drive/Words.h"
 #include "drive/inspect.h"
 #include "drive/monkey.h"
+#include "drive/player/Player.h"
 #include "game/App.h"
 #include "plugins/Stage/Stage.h"
 #include "tidemark/tiled/load.h"
@@ -55,6 +56,18 @@ void drag(Line& line) {
     const engine::Point from = line.words.point();
     const engine::Point to = line.words.point();
     line.session.drag(from, to, line.words.time());
+}
+
+void play(Line& line) {
+    Player player(line.session, skillNamed(line.words.word()));
+    const engine::Duration time = line.words.number() * std::chrono::seconds(1);
+    if (!line.words.skip("until"))
+        return void(player.play(time));
+    const Condition condition = Condition::read(line.session, line.words);
+    if (const auto outcome = player.play(time, [&] { return condition.holds(); }); outcome != Player::Outcome::done)
+        throw std::runtime_error(fmt::format(
+            "{}; found {}", outcome == Player::Outcome::crushed ? "the hero was crushed" : "the time was up",
+            condition.found()));
 }
 
 void moveClock(Line& line) {
@@ -138,6 +151,7 @@ constexpr Verb verbs[] = {
     {"restart", [](Line& line) { line.session.restart(); }},
     {"clock", moveClock},
     {"answer", answer},
+    {"play", play},
     {"monkey", [](Line& line) { monkey(line.session, static_cast<int>(line.words.number())); }},
     {"shot", shot},
     {"state", printState},

@@ -34,6 +34,7 @@ PlayField::PlayField(Visit& visit)
         fitWidth(*line, W);
         line->setPosition({root.centerX, H * root.constants[SWEETSPOT_MIN]});
         line->z = layer::zoneLine;
+        line->name = "zoneLine";
     }
     showZoneLine(ZoneLine::hidden);
 
