@@ -34,6 +34,27 @@ click() {
     xdotool mousemove --window "$window" "$1" "$2" mousedown 1 sleep 0.1 mouseup 1 sleep 0.1
 }
 
+# Whether the game's analytics hold that text.
+has_logged() {
+    grep -qs "$1" "$data/services/analytics.jsonl"
+}
+
+# One spot lies on the pick's OK, on the title's Play and on the map's third state; the other on Primaries alone. A
+# click that comes too early costs a round, and each round leaves a slow machine more time.
+click_into_a_game() {
+    local deadline=$((SECONDS + 180)) pause=4
+    until has_logged '"category":"user"'; do
+        ((SECONDS < deadline)) || fail "the splash screen never ended"
+        sleep 0.1
+    done
+    until has_logged "Start Game Session"; do
+        ((SECONDS < deadline)) || fail "no clicks led into a game"
+        click 372 738
+        sleep "$((pause++))e-1"
+        click 225 266
+    done
+}
+
 exits_cleanly() {
     timeout 30 tail --pid="$game" -s 0.1 -f /dev/null || fail "the game didn't exit $1"
     wait "$game" || fail "the game exited with $? $1"
@@ -45,7 +66,7 @@ refuses "no display" env -u DISPLAY "$program" --data-dir "$data"
 
 start
 refuses "already" "$program" --data-dir "$data"
-click 225 400
+click_into_a_game
 xdotool windowsize --sync "$window" 900 600
 click 450 300
 kill -TERM "$game"

@@ -22,10 +22,9 @@ void SceneButton::parkFitted(float share, Column column, Row row) {
 }
 
 void SceneButton::addTwoLines(std::string_view upper, std::string_view lower) {
-    // The face of a button lies above the middle of its image.
-    constexpr float faceY = -8;
-    here().newText(upper, cartonSix, 60)->y = faceY - 28;
-    here().newText(lower, cartonSix, 60)->y = faceY + 28;
+    const auto upperLine = here().newText(upper, cartonSix, 60);
+    upperLine->y = -0.5f * upperLine->height();
+    here().newText(lower, cartonSix, 60)->y = -upperLine->y;
 }
 
 vReturnButton::vReturnButton(Root& root) : SceneButton(root, "img/btn_return.png") {

@@ -7,10 +7,10 @@ namespace game {
 vHiScorePanel::vHiScorePanel(Root& root) : View(root) {
     const auto panel = here().newImage("img/panel_highscore.png");
     const auto label = here().newText("High Score", cartonSix, 80, "000"_rgb);
-    label->y = -0.5f * panel->height() + 0.6f * label->height();
+    label->y = -0.5f * panel->height() + 0.85f * label->height();
 
     const auto score = here().newText(std::to_string(root.data.get(keys::hiScore)), cartonSix, 160, "000"_rgb);
-    score->y = 0.25f * score->height();
+    score->y = 0.3f * score->height();
     if (score->width() > panel->width())
         fitWidth(*score, 0.95f * panel->width());
 

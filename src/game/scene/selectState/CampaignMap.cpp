@@ -20,8 +20,10 @@ CampaignMap::CampaignMap(Root& root) : View(root) {
         insert(still);
     }
 
-    setScale(0.825f * W / map->width());
-    setPosition(root.centerX, root.screenTop + 0.2f * H);
+    // Short screens keep it clear of the buttons in the corners above, and of the hero below.
+    constexpr float headroom = 95;
+    setScale(std::min(0.825f * W / map->width(), 0.36f * H / map->height()));
+    setPosition(root.centerX, root.screenTop + std::max(0.2f * H, headroom + yScale * map->height() / 2));
     z = 6;
 }
 

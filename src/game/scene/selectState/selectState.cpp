@@ -18,6 +18,15 @@ namespace game {
 
 using tidemark::Loop;
 
+namespace {
+
+/// The width that the controls along the bottom are sized by. On a tablet they would else climb onto the road.
+float controlsWidth(const Root& root) {
+    return std::min(root.screenWidth, 0.58f * root.screenHeight);
+}
+
+} // namespace
+
 selectState::selectState(Root& root) : MenuScene(root) {
     bind("onReturn", onClick([this] { returnToTitle(); }));
     bind("onShop", onClick([&root] { root.renderScene("shop", true, {.prevScreen = "selectState"}); }));
@@ -46,24 +55,25 @@ void selectState::revealed() {
 }
 
 void selectState::addTrail() {
-    float z = 0;
-    for (const char* layer : {"spine/sky.json", "spine/mid_ground.json", "spine/ground.json"})
-        place(root.make<tidemark::spineWrapper>(
-                  layer, tidemark::SpineOptions{.sheet = tidemark::spineSheet("spine/campaign_trail"),
-                                                .defaultAnimation = "appear",
-                                                .loop = Loop::yes,
-                                                .position = root.center()}),
-              ++z);
-
     hero_ = addHero(0.7f, 5);
     hero_->spine->play("arrive");
     hero_->spine->add("walking", Loop::yes);
+
+    // The middle of the road lies this far below the trail's origin. A short screen lifts it to the hero's feet.
+    constexpr float roadY = 285;
+    const tidemark::SpineOptions options{.sheet = tidemark::spineSheet("spine/campaign_trail"),
+                                         .defaultAnimation = "appear",
+                                         .loop = Loop::yes,
+                                         .position = {root.centerX, std::min(root.centerY, hero_->y - roadY)}};
+    float z = 0;
+    for (const char* layer : {"spine/sky.json", "spine/mid_ground.json", "spine/ground.json"})
+        place(root.make<tidemark::spineWrapper>(layer, options), ++z);
 }
 
 void selectState::addSkipGroup() {
     const auto button = root.display.newImage("img/btn_skip.png", {}, {0, 0.5f});
     button->name = "skipButton";
-    fitWidth(*button, 0.15f * W);
+    fitWidth(*button, 0.15f * controlsWidth(root));
     cButtonEnlarge(*button, onClick([this] { openSkipOffer(); }));
     countdown_ = root.display.newText("NEW STATES IN 23:59:59 ", cartonSix, 35);
     countdown_->anchorX = 1;
@@ -78,7 +88,7 @@ void selectState::addStateButtons() {
     if (offer_)
         offer_->remove();
     offer_ = root.display.newGroup();
-    const float size = 0.35f * W;
+    const float size = 0.35f * controlsWidth(root);
     const float rowY = root.screenBottom - 0.7f * size;
 
     float column = -1;
@@ -86,13 +96,14 @@ void selectState::addStateButtons() {
         const auto button =
             root.display.in(offer_).make<vStateButton>(root, key, root.campaign().us_states.at(key).name);
         button->name = "stateButton";
+        button->insertAt(0, *root.display.newImage("img/state_rim.png"));
         fitWidth(*button, size);
         button->setPosition(root.centerX + 0.9f * size * column++, rowY);
         cButtonEnlarge(*button, staying().guard(onTap([this, key, rank = button->level] { onStateTap(key, rank); })));
     }
     root.display.in(offer_)
         .newText("CHOOSE A STATE TO PLAY", cartonSix, 50)
-        ->setPosition(root.centerX, rowY - 0.4f * size);
+        ->setPosition(root.centerX, rowY - 0.44f * size);
     place(offer_, 6);
 }
 

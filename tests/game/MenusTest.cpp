@@ -1,0 +1,93 @@
+#include "drive/Script.h"
+#include "drive/Session.h"
+#include "engine/host/Purchases.h"
+#include "engine/host/Services.h"
+#include "game/App.h"
+#include "game/data/Campaign.h"
+#include "game/scene/selectState/stateDraw.h"
+#include "game/scene/title/MoreGamesPage.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace game;
+using testing::UnorderedElementsAre;
+
+Campaign fiveStates() {
+    Campaign campaign;
+    campaign.us_states = {{"a", {.region = "north", .level = "Tiny"}},
+                          {"b", {.region = "north", .level = "Small"}},
+                          {"c", {.region = "south", .level = "Medium"}},
+                          {"d", {.region = "west", .level = "Big"}},
+                          {"e", {.region = "east", .level = "Big"}}};
+    return campaign;
+}
+
+void run(drive::Session& session, const char* script) {
+    std::ostringstream out;
+    drive::runScript(session, script, out);
+}
+
+TEST(StateDraw, PrefersLowRanksAndSpreadsOverRegionsAndSizes) {
+    for (int seed = 0; seed < 50; ++seed) {
+        engine::Random random(seed);
+        brio::TextList bag;
+        EXPECT_THAT(drawStates(fiveStates(), {{"a", 2}, {"d", 4}, {"e", 3}}, bag, random),
+                    UnorderedElementsAre("b", "c", "e"));
+        EXPECT_THAT(bag, UnorderedElementsAre("a", "d"));
+    }
+}
+
+TEST(StateDraw, GivesUpTheSpreadRatherThanComeUpShort) {
+    engine::Random random;
+    brio::TextList bag{"a", "b", "c"};
+    EXPECT_THAT(drawStates(fiveStates(), {{"a", 5}, {"b", 5}, {"c", 5}}, bag, random),
+                UnorderedElementsAre("a", "b", "c"));
+}
+
+TEST(StateDraw, IsDueAfterADayEitherWay) {
+    const Instant last = Instant() + 1000h;
+    EXPECT_FALSE(isDrawDue(last, last + 24h));
+    EXPECT_TRUE(isDrawDue(last, last + 24h + 1s));
+    EXPECT_TRUE(isDrawDue(last, last - 25h));
+    EXPECT_EQ(timeToNextDraw(last, last), "23:59:59");
+}
+
+TEST(MoreGames, FindsTheAppInAStoreLink) {
+    EXPECT_EQ(appIdOf("https://store.example.org/apps?hl=en&id=org.example.pie_2#top"), "org.example.pie_2");
+    EXPECT_EQ(appIdOf("https://store.example.org/id=1?q=android"), std::nullopt);
+    EXPECT_EQ(appIdOf("https://store.example.org/"), std::nullopt);
+}
+
+TEST(Settings, RestoresEachCostumeOnce) {
+    drive::Session session;
+    run(session, "until scene pickCandidate\nset unlockedAvatars [\"elmo_wendle_cook\"]\nrender setting");
+    for (const char* product :
+         {"hustings_havoc_elmo_wendle_cook", "hustings_havoc_elmo_wendle_pirate", "something_else"}) {
+        session.services().interfaces().purchases.purchase(product, {});
+        run(session, "until button Buy\nanswer Buy");
+    }
+    run(session, R"(
+        until button restoreButton
+        tap restoreButton
+        answer Yes
+        wait 500
+        expect button restoreButton
+        expect unlockedAvatars ["elmo_wendle_cook", "elmo_wendle_pirate"])");
+}
+
+TEST(Title, ItsMusicFollowsTheJingleEvenIntoTheSettings) {
+    drive::Session session;
+    run(session, R"(
+        until button chooseButton
+        tap chooseButton
+        until button optionButton
+        tap optionButton
+        wait 3500
+        expect no musicPath "music/splash.mp3"
+        wait 1100
+        expect musicPath "music/splash.mp3")");
+}
+
+} // namespace
