@@ -65,9 +65,13 @@ void Audio::stop() {
 void Audio::step() {
     for (Channel& each : channels_)
         each.advance();
-    for (Channel& each : channels_)
-        for (const auto& onComplete : std::exchange(each.due_, {}))
-            log_.protect("a sound's completion", onComplete);
+    for (Channel& each : channels_) {
+        // What a completion adds to the list waits for the next step.
+        const auto count = std::ssize(each.due_);
+        for (std::ptrdiff_t i = 0; i < count; ++i)
+            log_.protect("a sound's completion", std::exchange(each.due_[i], nullptr));
+        each.due_.erase(each.due_.begin(), each.due_.begin() + count);
+    }
     speaker_.update();
 }
 

@@ -6,6 +6,8 @@
 namespace drive {
 
 const Skill& skillNamed(std::string_view name) {
+    if (name == flawless.name)
+        return flawless;
     const auto* found = std::ranges::find(skills, name, &Skill::name);
     if (found == skills.end())
         throw std::runtime_error("a player is novice, average or expert");

@@ -26,6 +26,9 @@ inline constexpr std::array skills{
     Skill{"average", engine::Duration(320), engine::Duration(115), engine::Duration(45), 0.07},
     Skill{"expert", engine::Duration(240), engine::Duration(80), engine::Duration(30), 0.035}};
 
+/// No person plays like this: it is for tests that must get somewhere, however the missions are tuned.
+inline constexpr Skill flawless{"flawless", engine::Duration(50), engine::Duration(90), engine::Duration(0), 0};
+
 /// Throws for a name that is none of theirs.
 const Skill& skillNamed(std::string_view name);
 

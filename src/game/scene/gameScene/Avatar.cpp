@@ -30,6 +30,8 @@ Avatar::Avatar(Root& root, const std::string& skin, Sex sex)
       sex_(sex), spine_(newHeroSkeleton(root, skin)),
       props_(newHiddenSkeleton(root, "hero/props", {.mixTime = 0, .defaultAnimation = "idle", .loop = Loop::yes})) {
     name = "hero";
+    agents->name = "agents";
+    podium->name = "podium";
     insert(spine_, props_);
     setScale(AVATAR_SCALE);
     for (const auto& companion : {agents, podium, shine})

@@ -62,6 +62,7 @@ void BonusMode::buildBonusTarget() {
     Root& root = visit_.root;
     bonusTarget_ = root.display.newImage("img/ground_target.png", {root.centerX, visit_.field->groundTop()});
     fitWidth(*bonusTarget_, 0.4f * root.screenWidth);
+    bonusTarget_->name = "bonusTarget";
     bonusTarget_->z = layer::bonusTarget;
 
     bonusArrow_ =
@@ -121,11 +122,12 @@ void BonusMode::startBonusPlay() {
     visit_.status.crushedCandidates = 0;
     field.moveBordersOut(visit_.data.bonusSettings.border_offset * root.screenWidth);
 
-    spawnCandidate(0, field.heroSkin, field.heroSex);
     for (int index = 1; !rivals_.empty(); ++index) {
         const Rival rival = takeAtRandom(rivals_, root.random);
         spawnCandidate(index, rival.skin, rival.sex);
     }
+    // In front, or a rival who keeps pace with it would seem to wear the halo.
+    spawnCandidate(0, field.heroSkin, field.heroSex);
 
     field.showBanner("mission_bonus");
     bonusArrow_->alpha = 1;

@@ -14,6 +14,7 @@ void TutorialCard::showBefore(bool wanted, Callback next) {
     next_ = std::move(next);
     visit_.coinPanel->show(false);
     card_ = root.make<TutorialPopup>(visit_.field->playAtlas);
+    card_->name = "tutorialCard";
     visit_.sceneGroup.insert(card_);
     card_->open();
 }
