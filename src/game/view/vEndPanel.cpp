@@ -17,6 +17,11 @@ vEndPanel::vEndPanel(Root& root, std::string_view caption, std::string_view btnI
     glow->alpha = 0;
     grey_->isVisible = false;
     label->y = 0.6f * btn->height();
+
+    // White letters would drown in the glow.
+    const auto plate = here().newRoundedRect(label->position(), {label->width() + 36, 58}, 20);
+    plate->fillColor = "1d1b3a"_rgb;
+    label->toFront();
 }
 
 void vEndPanel::enablePanel(bool on) {

@@ -3,6 +3,7 @@
 #include "game/data/Campaign.h"
 #include "game/utils/CoinsDue.h"
 #include "game/view/popups/continue/fades.h"
+#include "game/view/vEndPanel.h"
 #include "game/view/vStateButton.h"
 #include "game/view/vStateProgress.h"
 
@@ -11,12 +12,14 @@
 namespace game {
 
 RankDisplay::RankDisplay(Root& root, const std::string& stateKey)
-    : View(root), stateKey_(stateKey), progress_(add<vStateProgress>()),
+    : View(root), stateKey_(stateKey), glow_(newButtonGlow(root)), progress_(add<vStateProgress>()),
       state_(add<vStateButton>(stateKey, root.campaign().us_states.at(stateKey).name)),
       newRankLvl_(here().newImage("img/rankup_popup.png", {0, -0.34f * H})), nextLevel_(here().newGroup()),
       currentLevel_(std::clamp(state_->level, 1, TOTAL_LEVELS)) {
     fitWidth(*state_, 0.4f * W);
-    state_->y = progress_->y;
+    state_->y = glow_->y = progress_->y;
+    fitWidth(*glow_, 0.7f * W);
+    insertAt(0, *glow_);
     newRankLvl_->name = "newRankLvl";
     fitWidth(*newRankLvl_, 0.2f * W);
 
@@ -29,7 +32,7 @@ RankDisplay::RankDisplay(Root& root, const std::string& stateKey)
     if (nextLevel_->isVisible)
         showPoints(0);
 
-    state_->alpha = newRankLvl_->alpha = nextLevel_->alpha = 0;
+    glow_->alpha = state_->alpha = newRankLvl_->alpha = nextLevel_->alpha = 0;
 }
 
 int RankDisplay::stateGoal() const {
@@ -54,6 +57,7 @@ bool RankDisplay::addPoints(int points) {
         return true;
     payCoins(root, STATE_LEVELUP_REWARD);
     scope().to(*newRankLvl_, fadeTo(1));
+    scope().to(*glow_, fadeTo(1));
     return false;
 }
 
@@ -77,6 +81,7 @@ void RankDisplay::leave(Duration ringDelay, Duration badgeDelay) {
     Tween swellAway = fadeTo(0, ringDelay);
     swellAway.scale = 0.9f * W / progress_->contentWidth();
     scope().to(*progress_, swellAway);
+    scope().to(*glow_, fadeTo(0, ringDelay));
     scope().to(*state_, fadeTo(0, badgeDelay));
     scope().to(*nextLevel_, fadeTo(0, badgeDelay));
     scope().to(*newRankLvl_, fadeTo(0, badgeDelay));

@@ -28,6 +28,8 @@ private:
     void raiseRank();
 
     const std::string stateKey_;
+    /// Takes the ring's place when the rank rises.
+    const Ref<DisplayObject> glow_;
     const Ref<vStateProgress> progress_;
     const Ref<vStateButton> state_;
     const Ref<Image> newRankLvl_;

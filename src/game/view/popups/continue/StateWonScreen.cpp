@@ -31,6 +31,8 @@ void StateWonScreen::addFanfare() {
     rankUp->add("idle", Loop::yes);
     fitWidth(*rankUp, W);
     insert(rankUp);
+    // Sets the popup's heading off from the rays.
+    here().newRoundedRect({0, -0.36f * H}, {470, 84}, 28)->fillColor = "1d1b3a"_rgb;
 }
 
 void StateWonScreen::addPanel() {
@@ -40,8 +42,8 @@ void StateWonScreen::addPanel() {
     const auto rankUpTxt =
         root.display.in(panel).newParagraph("Go win another one, or keep going for the highest score!", 30,
                                             {.font = cartonSix, .fontSize = 40, .lineHeight = 1.2f});
-    fitWidth(*rankUpTxt, 0.6f * sign->width());
-    rankUpTxt->x = -0.45f * sign->width();
+    fitWidth(*rankUpTxt, 0.55f * sign->width());
+    rankUpTxt->setPosition(-0.44f * sign->width(), 0.02f * sign->height());
 
     const auto rankReward = newCoinAmount(root, std::to_string(reward_.amount), 100, "000"_rgb);
     rankReward->setPosition(0.32f * sign->width(), 0.25f * sign->height());

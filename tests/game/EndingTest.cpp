@@ -1,0 +1,72 @@
+#include "drive/Script.h"
+#include "drive/Session.h"
+#include "drive/inspect.h"
+#include "game/App.h"
+#include "game/data/Campaign.h"
+#include "game/view/popups/ContinuePopup.h"
+
+#include <gmock/gmock.h>
+#include <sstream>
+
+namespace game {
+namespace {
+
+/// The cases that touches can't arrange. tests/scenarios/ending/ has the rest.
+class EndingTest : public testing::Test {
+protected:
+    /// Starts in the play scene, behind a tutorial card.
+    EndingTest() {
+        run(R"(until scene pickCandidate
+               set chosenCostume "olaf_quillby"
+               set tutorialStep 2
+               render gameScene {"us_state": "vermont"}
+               wait 2000)");
+    }
+
+    void run(std::string_view script) {
+        std::ostringstream unused;
+        drive::runScript(session, script, unused);
+    }
+    Root& root() { return session.app().root; }
+
+    drive::Session session{{}, engine::Log([](std::string_view) {})};
+};
+
+TEST_F(EndingTest, OnlyPointsAboveTheGoalRaiseTheRankAndOnlyByOne) {
+    const auto& levels = root().campaign().sizeClassOf("vermont").levels;
+    const int goal = levels[1].goal;
+    struct Case {
+        int rank, score, newRank, coins, bankPoints;
+    };
+    const Case cases[] = {
+        {2, goal, 2, 0, 0}, {2, goal + 1, 3, 25, goal}, {2, 9'999'999, 3, 25, goal}, {5, 9'999'999, 5, 0, 0}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.score << " points at rank " << each.rank);
+        root().data.set(keys::campaignProgress, "vermont", each.rank);
+        root().data.set(keys::coins, 0);
+        const auto popup = root().make<ContinuePopup>(
+            ContinueArgs{.failImg = "mission_failed", .us_state = "vermont", .score = each.score, .total = each.score});
+        popup->open(false);
+        run("until button skipButton");
+
+        EXPECT_EQ(root().data.get(keys::campaignProgress, "vermont"), each.newRank);
+        EXPECT_EQ(root().data.get(keys::coins), each.coins);
+        EXPECT_EQ(popup->bankPoints(), each.bankPoints);
+        popup->remove();
+    }
+}
+
+TEST_F(EndingTest, AnAdvertisementThatComesAfterTheOfferContinuesNothing) {
+    run("tap 375 600");
+    for (const char* moment : {"until text TRY AGAIN!", "until button replayButton"}) {
+        run(moment);
+        root().dispatcher.send(GAME.levelContinue);
+        EXPECT_FALSE(session.waitUntil(
+            [&] { return testing::Value(drive::visibleTexts(session), testing::Contains(testing::HasSubstr("GO!"))); },
+            3s));
+    }
+    run("tap backButton\nuntil scene selectState");
+}
+
+} // namespace
+} // namespace game
