@@ -10,8 +10,9 @@ namespace game {
 
 namespace {
 
-/// Between the booth's open curtains, in the skeleton's units.
+// The room inside the open booth, in the skeleton's units.
 constexpr float curtainGap = 440;
+constexpr float valanceY = -350;
 
 } // namespace
 
@@ -53,12 +54,14 @@ void GachaPopup::setupView() {
     };
     label_ = addLine(reward_.label, 0.75f * heroHeight);
     shrinkToWidth(*label_, curtainGap * spine_->xScale);
-    title_ = addLine("Unlocked:", -1.1f * heroHeight);
+    title_ = addLine("Unlocked:", std::max(-1.1f * heroHeight, valanceY * spine_->yScale));
     hero_->alpha = label_->alpha = title_->alpha = 0;
 
     msg_ = here().newParagraph("CAST YOUR VOTE TO \n UNLOCK A NEW CHARACTER!", 40,
                                {.font = cartonSix, .fontSize = 48, .align = Align::center, .color = "fff"_rgb});
-    msg_->y = -0.425f * H;
+    // Between the coin panel and the booth's sign.
+    msg_->setScale(0.85f);
+    msg_->y = -0.412f * H;
 
     setPosition(root.center());
     z = 13;

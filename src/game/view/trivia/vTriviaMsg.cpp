@@ -14,7 +14,11 @@ vTriviaMsg::vTriviaMsg(Root& root) : View(root) {
     msgTxt_ = here().newParagraph(
         "", narrow ? 40 : 46,
         {.font = cartonSix, .fontSize = narrow ? 38.f : 44.f, .lineHeight = 1.2f, .align = Align::center});
-    msgTxt_->y = -0.48f * bkg_->contentHeight();
+}
+
+void vTriviaMsg::ask(std::string_view question) {
+    msgTxt_->setText(question);
+    msgTxt_->y = -msgTxt_->localBounds().value_or(Rect()).center().y;
 }
 
 void vTriviaMsg::showScore(int correct) {

@@ -9,7 +9,7 @@ class vTriviaMsg : public View {
 public:
     explicit vTriviaMsg(Root& root);
 
-    void ask(std::string_view question) { msgTxt_->setText(question); }
+    void ask(std::string_view question);
     void showScore(int correct);
 
 private:
