@@ -22,7 +22,7 @@ namespace {
 
 struct Sharer {
     explicit Sharer(Device device, Size screen = {750, 1334}) : session({.host = {.size = screen, .device = device}}) {
-        session.step();
+        run("until scene pickCandidate");
     }
 
     void run(std::string_view script) { drive::runScript(session, script, std::cout); }
@@ -31,8 +31,8 @@ struct Sharer {
     }
     long photos() const {
         std::error_code noFolderYet;
-        return std::ranges::distance(
-            std::filesystem::directory_iterator(*root.runtime.files.path("Hustings Havoc", Folder::documents), noFolderYet));
+        return std::ranges::distance(std::filesystem::directory_iterator(
+            *root.runtime.files.path("Hustings Havoc", Folder::documents), noFolderYet));
     }
 
     drive::Session session;
@@ -55,9 +55,14 @@ struct ShareSheet : engine::Share {
 TEST(Sharing, TheQuickestTapGetsTheNewPictureAtItsOwnSizeAndAndroidKeepsOneCopy) {
     Sharer player(Device::android, {1536, 2048});
     std::optional<Size> sizeAtAnswer;
-    player.root.dispatcher.subscribe(player.root.scope, SharePopup::result, [&] { sizeAtAnswer = player.pictureSize(); });
-    const auto popup = player.root.make<SharePopup>(
-        ShareArgs{.bg = "farm", .imageID = "baby", .costume = "olaf_quillby", .doublePoints = true, .agents = true, .score = 4820});
+    player.root.dispatcher.subscribe(player.root.scope, SharePopup::result,
+                                     [&] { sizeAtAnswer = player.pictureSize(); });
+    const auto popup = player.root.make<SharePopup>(ShareArgs{.bg = "farm",
+                                                              .imageID = "baby",
+                                                              .costume = "olaf_quillby",
+                                                              .doublePoints = true,
+                                                              .agents = true,
+                                                              .score = 4820});
     popup->open();
     player.run("until button share");
     ASSERT_FALSE(player.pictureSize());
@@ -66,8 +71,9 @@ TEST(Sharing, TheQuickestTapGetsTheNewPictureAtItsOwnSizeAndAndroidKeepsOneCopy)
     EXPECT_EQ(player.photos(), 1);
 
     popup->sendEmail();
-    player.run("expect mail Try and beat my score: 4820. Download it for free on iOS & Android. example.org/hustings-havoc\n"
-               "expect mail hustingsHavocShareGraphic.png");
+    player.run(
+        "expect mail Try and beat my score: 4820. Download it for free on iOS & Android. example.org/hustings-havoc\n"
+        "expect mail hustingsHavocShareGraphic.png");
 }
 
 TEST(Sharing, ThePrizeCardIsThePictureAtOnceButAnswersOnlyWhenItsEnvelopeIsOpen) {
@@ -76,7 +82,8 @@ TEST(Sharing, ThePrizeCardIsThePictureAtOnceButAnswersOnlyWhenItsEnvelopeIsOpen)
     player.root.dispatcher.subscribe(player.root.scope, RewardPopup::result,
                                      [&](const Pressed& pressed) { answers.emplace_back(pressed.buttonName); });
     player.root.make<RewardPopup>("liberty.png")->open();
-    EXPECT_EQ(player.pictureSize(), engine::readPngSize(*player.root.runtime.files.path("img/promo/liberty.png", Folder::resource)));
+    EXPECT_EQ(player.pictureSize(),
+              engine::readPngSize(*player.root.runtime.files.path("img/promo/liberty.png", Folder::resource)));
     EXPECT_EQ(player.photos(), 0);
 
     player.run("wait 250\ntap openButton\nwait 200\ntap 375 1150\nexpect no button save\n"
@@ -93,7 +100,8 @@ TEST(Sharing, AServiceThatIsMissingIsExplainedAndThePopupStays) {
                                         {&SocialPopup::sendFacebook, "facebook"},
                                         {&SocialPopup::sendInstagram, "Instagram"}}) {
         (*popup.*send)();
-        player.run(std::string("wait 300\nexpect text Cannot send ") + service + " message.\nanswer OK\nuntil button cancel");
+        player.run(std::string("wait 300\nexpect text Cannot send ") + service +
+                   " message.\nanswer OK\nuntil button cancel");
     }
     EXPECT_EQ(player.photos(), 1);
 }
@@ -108,7 +116,9 @@ TEST(Sharing, TwitterCountsOnlyWhatWasSentAndFacebooksBlockerAlwaysGoes) {
                               real.notifications, real.permissions, real.location,  real.http};
     App app(test.runtime, services);
     app.root.GameAnalytics().init({});
-    const auto logged = [&] { return test.runtime.files.read("services/analytics.jsonl", Folder::documents).value_or(""); };
+    const auto logged = [&] {
+        return test.runtime.files.read("services/analytics.jsonl", Folder::documents).value_or("");
+    };
     const auto popup = app.root.make<SocialPopup>(SocialArgs{.score = 77});
 
     popup->sendTwitter();

@@ -4,6 +4,7 @@
 #include "game/data/Campaign.h"
 #include "game/utils/ScrollList.h"
 #include "game/view/popups/GachaPopup.h"
+#include "plugins/Stage/Stage.h"
 
 #include <gmock/gmock.h>
 
@@ -14,7 +15,11 @@ namespace {
 
 class Shop : public Test {
 protected:
-    Shop() { session.step(); }
+    Shop() {
+        session.step();
+        // The splash stays, so that no other scene comes to lie over what a test has made.
+        root.dispatcher.subscribe(root.scope, plugins::STAGE.change, [this] { root.Stage().pauseChange(); });
+    }
 
     drive::Session session{{}, engine::Log([](std::string_view) {})};
     Root& root = session.app().root;
@@ -24,7 +29,8 @@ class Scrolling : public Shop {
 protected:
     Scrolling() {
         surface->onTouch(surface->scope(), [this](const Touch& touch) { list.onScroll(*surface, touch); });
-        root.dispatcher.subscribe(surface->scope(), AVATARLIST.setIndex, [this](const SetIndex& rest) { index = rest.index; });
+        root.dispatcher.subscribe(surface->scope(), AVATARLIST.setIndex,
+                                  [this](const SetIndex& rest) { index = rest.index; });
     }
 
     /// Lifts the finger a step after it has moved, or after a rest.
@@ -36,8 +42,8 @@ protected:
         session.touch(Touch::Phase::ended, start + Point(distance, 0));
     }
 
-    const Ref<Group> row = root.display.newGroup();
-    const Ref<Shape> surface = root.display.newRect(root.center(), root.screenSize());
+    const engine::Ref<Group> row = root.display.newGroup();
+    const engine::Ref<Shape> surface = root.display.newRect(root.center(), root.screenSize());
     ScrollList list{root, {.scroll = row, .itemTotal = 10, .itemSize = 150}};
     int index = 0;
 };

@@ -1,7 +1,7 @@
+#include "game/data/Trivia.h"
 #include "drive/Session.h"
 #include "drive/inspect.h"
 #include "game/App.h"
-#include "game/data/Trivia.h"
 #include "game/view/popups/TriviaPopup.h"
 #include "game/view/trivia/vTriviaButton.h"
 
@@ -15,9 +15,10 @@ namespace {
 class Quiz : public Test {
 protected:
     void open(int position) {
-        session.step();
+        session.waitUntil([this] { return drive::sceneName(session) == "pickCandidate"; });
         root.data.set(keys::triviaPos, position);
-        root.dispatcher.subscribe(root.scope, GAME.giveReward, [this](const GiveReward& gift) { coins += gift.amount; });
+        root.dispatcher.subscribe(root.scope, GAME.giveReward,
+                                  [this](const GiveReward& gift) { coins += gift.amount; });
         root.dispatcher.subscribe(root.scope, TriviaPopup::result, [this](const TriviaPressed& pressed) {
             results.emplace_back(pressed.buttonName, pressed.answers, pressed.prize);
         });
@@ -30,7 +31,8 @@ protected:
     /// Where a right or a wrong answer to `group` stands.
     Point choice(const QuestionGroup& group, bool right) {
         for (const DisplayObject* object : drive::liveButtons(session))
-            if (const auto* button = dynamic_cast<const vTriviaButton*>(object); button && (button->choice() == group.Answer) == right)
+            if (const auto* button = dynamic_cast<const vTriviaButton*>(object);
+                button && (button->choice() == group.Answer) == right)
                 return drive::touchPoint(*button);
         throw std::runtime_error("No such answer to " + group.Question);
     }

@@ -80,7 +80,7 @@ void TriviaPopup::setupScore(Size panel) {
     earnedTxt->anchorX = 0;
     earnedTxt->setPosition(-0.45f * panel.width, 0.43f * panel.height);
 
-    const auto coin = root.display.newImage("img/icon_coin.png", Point(), {1, 0.5});
+    const auto coin = root.display.newImage("img/icon_coin.png", {}, {1, 0.5});
     rewardTxt_ = root.display.newText("0", cartonSix, 60);
     rewardTxt_->anchorX = 0;
     here().newGroup(coin, rewardTxt_)->setPosition(earnedTxt->x + earnedTxt->width() + coin->width(), earnedTxt->y);

@@ -6,8 +6,8 @@
 namespace game {
 
 vCandidateInfo::vCandidateInfo(Root& root) : View(root) {
-    lockLeft_ = root.display.newImage("img/lock_icon.png", Point(), {1, 0.5});
-    lockRight_ = root.display.newImage("img/lock_icon.png", Point(), {0, 0.5});
+    lockLeft_ = root.display.newImage("img/lock_icon.png", {}, {1, 0.5});
+    lockRight_ = root.display.newImage("img/lock_icon.png", {}, {0, 0.5});
     lock_ = here().newGroup(lockLeft_, lockRight_);
     name_ = here().newText("", cartonSix, 65);
     lock_->y = name_->y = -0.225f * H;

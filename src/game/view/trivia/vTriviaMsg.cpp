@@ -8,7 +8,7 @@ vTriviaMsg::vTriviaMsg(Root& root) : View(root) {
     bkg_ = here().newImage("img/panel_txt.png");
     fitWidth(*bkg_, 0.9f * W);
     titleTxt_ = here().newText("", cartonSix, 50, "f00"_rgb);
-    titleTxt_->y = -0.35f * bkg_->contentHeight();
+    titleTxt_->y = -0.27f * bkg_->contentHeight();
 
     const bool narrow = H / W > 1.4f;
     msgTxt_ = here().newParagraph(
@@ -24,7 +24,7 @@ void vTriviaMsg::ask(std::string_view question) {
 void vTriviaMsg::showScore(int correct) {
     titleTxt_->setText(fmt::format("You got {}/{} Questions Right!", correct, TRIVIA_TOTAL));
     msgTxt_->setText("Visit Election Central for \n more information and voting resources");
-    msgTxt_->y = -0.22f * bkg_->contentHeight();
+    msgTxt_->y = -0.18f * bkg_->contentHeight();
 }
 
 } // namespace game
