@@ -10,6 +10,7 @@
 #include "engine/Runtime.h"
 #include "game/App.h"
 
+#include <csignal>
 #include <fmt/core.h>
 
 namespace {
@@ -30,7 +31,7 @@ void play(const desktop::Options& options, engine::Log& log) {
                              .log = log,
                              .folders = folders,
                              .facts = desktop::factsOf(options.device, window.size()),
-                             .settingsFile = options.settingsFile});
+                             .settingsFile = desktop::findSettings(options.settingsFile)});
     desktop::Services services(runtime, {.startsPrograms = true, .usesPicturesFolder = options.dataDir.empty()});
     const game::App app(runtime, services.interfaces());
     desktop::runMainLoop(window, runtime);
@@ -39,6 +40,8 @@ void play(const desktop::Options& options, engine::Log& log) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // A limit on the size of files must fail a save as a full disk does, and not end the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     engine::Log log;
     try {
         if (const auto options = desktop::parseOptions({argv + 1, argv + argc}))

@@ -24,6 +24,12 @@ std::optional<typename Map::key_type> search(const Map& map, const Value& value)
     return std::nullopt;
 }
 
+/// Another name for `search`.
+template <class Map, class Value>
+auto find(const Map& map, const Value& value) {
+    return search(map, value);
+}
+
 template <class List, class Value>
 std::size_t instances(const List& list, const Value& value) {
     return static_cast<std::size_t>(std::count(list.begin(), list.end(), value));

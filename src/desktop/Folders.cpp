@@ -19,11 +19,26 @@ fs::path resourceFolder() {
     throw std::runtime_error(fmt::format("The game's resources aren't in {}", (programs / "resources").native()));
 }
 
+fs::path fromEnvironment(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value ? value : "";
+}
+
+/// The folder that the variable names, or else its usual place in the home folder.
+fs::path userFolder(const char* variable, const char* belowHome) {
+    if (fs::path named = fromEnvironment(variable); named.is_absolute())
+        return named;
+    const fs::path home = fromEnvironment("HOME");
+    return home.empty() ? home : home / belowHome;
+}
+
+fs::path userConfigFolder() {
+    return userFolder("XDG_CONFIG_HOME", ".config");
+}
+
 fs::path userDataFolder() {
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && fs::path(data).is_absolute())
+    if (fs::path data = userFolder("XDG_DATA_HOME", ".local/share"); !data.empty())
         return data;
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return fs::path(home) / ".local/share";
     throw std::runtime_error("There is no home folder to keep progress in: name a folder with --data-dir");
 }
 
@@ -32,6 +47,30 @@ fs::path userDataFolder() {
 engine::Files::Folders findFolders(const fs::path& dataDir) {
     const fs::path documents = dataDir.empty() ? userDataFolder() / folderName : dataDir;
     return {.resource = resourceFolder(), .documents = documents, .temporary = documents / "temporary"};
+}
+
+fs::path findSettings(const fs::path& given) {
+    const fs::path config = userConfigFolder();
+    const fs::path own = config / folderName / "settings.json";
+    std::error_code ignored;
+    return given.empty() && !config.empty() && fs::exists(own, ignored) ? own : given;
+}
+
+fs::path findPictures() {
+    const fs::path home = fromEnvironment("HOME");
+    if (home.empty())
+        return {};
+    // The desktop names it in a line like XDG_PICTURES_DIR="$HOME/Bilder".
+    const std::string lines = '\n' + engine::readFile(userConfigFolder() / "user-dirs.dirs").value_or("");
+    constexpr std::string_view key = "\nXDG_PICTURES_DIR=\"";
+    const auto found = lines.find(key);
+    if (found == lines.npos)
+        return home / "Pictures";
+    std::string_view value = std::string_view(lines).substr(found + key.size());
+    value = value.substr(0, value.find_first_of("\"\n"));
+    if (constexpr std::string_view belowHome = "$HOME/"; value.starts_with(belowHome))
+        value.remove_prefix(belowHome.size());
+    return home / value;
 }
 
 } // namespace desktop

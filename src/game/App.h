@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Root.h"
+#include "game/utils/SaveWarning.h"
 
 namespace game {
 
@@ -22,6 +23,7 @@ private:
     void onAndroidResize();
     bool onAndroidKey(const engine::KeyEvent& event);
 
+    SaveWarning saveWarning_{root};
     Handle firstSceneListener_;
     bool hasResized_ = false;
 };

@@ -121,6 +121,24 @@ TEST_F(Store, AFailedSaveKeepsTheOldFileAndAResumeKeepsTheNewProgress) {
     EXPECT_EQ(data.load()["coins"], 99);
 }
 
+TEST_F(Store, AFolderThatWasOutOfReachAtTheStartKeepsItsProgress) {
+    const fs::path documents = file.parent_path();
+    const fs::path away = folder.path() / "away";
+    writeFile(R"({"coins": 900})");
+    fs::rename(documents, away);
+    ASSERT_FALSE(engine::writeFile(documents, "no folder"));
+    runtime.send(SystemEvent::start);
+    fs::remove(documents);
+    fs::rename(away, documents);
+    EXPECT_FALSE(data.save());
+    EXPECT_EQ(engine::readFile(file), R"({"coins": 900})");
+
+    // With nothing to lose, saving goes on.
+    fs::remove(file);
+    EXPECT_TRUE(data.save());
+    EXPECT_TRUE(data.save());
+}
+
 TEST_F(Store, AResetRestoresThePersistedKeysAlone) {
     data.set(coins, 99);
     data.set("question", 3);

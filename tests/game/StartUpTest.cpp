@@ -3,6 +3,7 @@
 #include "engine/host/Permissions.h"
 #include "game/App.h"
 #include "game/config.h"
+#include "game/data/Campaign.h"
 #include "game/utils/CheckAccess.h"
 #include "plugins/GameAnalytics/GameAnalytics.h"
 #include "plugins/Stage/Stage.h"
@@ -72,6 +73,32 @@ TEST(StartUp, AResumeRendersNothingAndReportsTheLastMission) {
     root.trackHelp.setLastLevel("tutorial_003");
     EXPECT_THAT(eventsAfterResume(), ContainsRegex("tutorial_003.*Level at Quit"));
     EXPECT_EQ(root.Stage().getCurrentScene(), scene);
+}
+
+TEST(SaveWarning, ComesOnceAndNeverInTheMiddleOfPlay) {
+    for (const bool inPlay : {false, true}) {
+        drive::Session session({}, engine::Log([](std::string_view) {}));
+        Root& root = session.app().root;
+        root.data.set(keys::chosenAvatar, root.campaign().Avatars.front().name);
+        root.data.set(keys::chosenCostume, root.campaign().Avatars.front().costumes.front().skin);
+        if (inPlay)
+            root.renderScene("gameScene", true, {.us_state = "arizona"});
+        std::filesystem::create_directory(*root.runtime.files.path("brio_persistent.part", Folder::documents));
+
+        EXPECT_FALSE(root.data.save());
+        EXPECT_FALSE(root.data.save());
+        if (inPlay) {
+            EXPECT_THAT(session.services().openButtons(), IsEmpty());
+            root.dispatcher.send(GAME.pause);
+        }
+        EXPECT_TRUE(session.services().answer("OK"));
+        session.suspend();
+        session.resume();
+        root.renderScene("title");
+        session.wait(1s);
+        EXPECT_THAT(session.services().openButtons(), IsEmpty());
+        EXPECT_EQ(session.log.faults(), 0);
+    }
 }
 
 TEST(StartUp, AndroidLeavesOnlyThePressOfAVolumeKeyToTheSystem) {

@@ -110,8 +110,9 @@ bool Data::save(const Json& table, std::string_view name) {
     std::string content = table.dump(-1, ' ', false, Json::error_handler_t::replace);
     if (std::string enciphered = cipher_ ? cipher_->encipher(content, buildKey(name)) : ""; !enciphered.empty())
         content = std::move(enciphered);
-    const std::error_code error = untouchable_.contains(name) ? std::make_error_code(std::errc::file_exists)
-                                                              : runtime_.files.write(name, content, Folder::documents);
+    const bool wouldDestroy = untouchable_.contains(name) && runtime_.files.exists(name, Folder::documents);
+    const std::error_code error = wouldDestroy ? std::make_error_code(std::errc::file_exists)
+                                               : runtime_.files.write(name, content, Folder::documents);
     if (name == storeFile)
         lastSaveFailed_ = static_cast<bool>(error);
     if (error) {
@@ -119,6 +120,7 @@ bool Data::save(const Json& table, std::string_view name) {
         saveFailed.emit();
         return false;
     }
+    untouchable_.erase(std::string(name));
     dispatcher_.send(DATA.save, {name});
     return true;
 }
@@ -158,7 +160,9 @@ Json Data::readDocument(std::string_view name) {
         }
     }
     Json fresh = name == storeFile ? persisted() : Json::object();
-    save(fresh, name);
+    // A folder that can't be reached looks empty. Should it come back with the file in it, that holds the progress.
+    if (!save(fresh, name))
+        untouchable_.emplace(name);
     return fresh;
 }
 

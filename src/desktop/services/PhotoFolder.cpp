@@ -1,9 +1,9 @@
 #include "desktop/services/PhotoFolder.h"
 
+#include "desktop/Folders.h"
 #include "desktop/services/overlay/Overlay.h"
 #include "engine/Runtime.h"
 
-#include <cstdlib>
 #include <fmt/core.h>
 
 namespace desktop {
@@ -14,33 +14,12 @@ namespace {
 
 constexpr std::string_view folderName = "Hustings Havoc";
 
-fs::path fromEnvironment(const char* variable) {
-    const char* value = std::getenv(variable);
-    return value ? value : "";
-}
-
-/// As the desktop names it in user-dirs.dirs, in a line like XDG_PICTURES_DIR="$HOME/Bilder".
-fs::path userPictures(const fs::path& home) {
-    const fs::path config = fromEnvironment("XDG_CONFIG_HOME");
-    const std::string lines =
-        '\n' + engine::readFile((config.empty() ? home / ".config" : config) / "user-dirs.dirs").value_or("");
-    constexpr std::string_view key = "\nXDG_PICTURES_DIR=\"";
-    const auto found = lines.find(key);
-    if (found == lines.npos)
-        return home / "Pictures";
-    std::string_view value = std::string_view(lines).substr(found + key.size());
-    value = value.substr(0, value.find_first_of("\"\n"));
-    if (constexpr std::string_view belowHome = "$HOME/"; value.starts_with(belowHome))
-        value.remove_prefix(belowHome.size());
-    return home / value;
-}
-
 } // namespace
 
 PhotoFolder::PhotoFolder(engine::Runtime& runtime, Overlay& overlay, bool inUserPictures)
     : runtime_(runtime), overlay_(overlay), folder_(*runtime.files.path(folderName, engine::Folder::documents)) {
-    if (const fs::path home = fromEnvironment("HOME"); inUserPictures && !home.empty())
-        folder_ = userPictures(home) / folderName;
+    if (const fs::path pictures = inUserPictures ? findPictures() : fs::path(); !pictures.empty())
+        folder_ = pictures / folderName;
 }
 
 bool PhotoFolder::save(const std::string& name) {

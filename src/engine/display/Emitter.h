@@ -21,7 +21,6 @@ public:
     void stop();
     /// Holds everything where it is.
     void pause();
-    bool isEmitting() const { return emitting_ && !paused_; }
     int particleCount() const { return static_cast<int>(particles_.size()); }
 
     std::optional<Rect> localBounds() const override { return std::nullopt; }
