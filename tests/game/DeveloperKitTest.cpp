@@ -16,7 +16,7 @@ using namespace testing;
 /// The game without a scene.
 struct DeveloperKit : Test {
     explicit DeveloperKit(desktop::Device device = desktop::Device::android) : session({.host = {.device = device}}) {
-        session.step();
+        run("until scene logoSplash");
         root.Stage().removeScene();
     }
 

@@ -125,8 +125,8 @@ void showMap(Line& line) {
     const engine::Files files({.resource = file.parent_path()});
     game::Root& root = line.session.app().root;
     engine::Display& display = root.runtime.display;
-    // In the simulator the first scene comes a step late.
-    line.session.step();
+    // In the simulator the first scene comes a few steps late.
+    line.session.waitUntil([&] { return root.Stage().getCurrentScene() != nullptr; });
     root.Stage().removeScene();
     display.stage().removeChildren();
     tidemark::tiled::load(root, file.filename().string(), {.files = &files})->setPosition(display.screen().center());
