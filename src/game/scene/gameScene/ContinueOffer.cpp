@@ -81,17 +81,23 @@ void ContinueOffer::watchAd() {
     visit_.logMissionEvent("Watched Ad to Continue", visit_.status.chests);
 }
 
+void ContinueOffer::endAdWait() {
+    adWait_.end();
+    // An advertisement that came later would clear the field of a running mission.
+    root_.Admob().setReward(plugins::AdReward::banner);
+}
+
 void ContinueOffer::decline() {
+    endAdWait();
     // The hub lifts the blocker.
     root_.dispatcher.killTouches();
     popup_->fail();
 }
 
 void ContinueOffer::levelContinue() {
-    // An advertisement may turn up long after it was asked for.
     if (!popup_ || !popup_->isOffering())
         return;
-    adWait_.end();
+    endAdWait();
     GameStatus& status = visit_.status;
     status.continueScore = popup_->bankPoints();
     popup_.close();

@@ -19,7 +19,9 @@ private:
     void onContinueButton(const ContinuePressed& pressed);
     void buyContinue(int cost);
     void watchAd();
+    void endAdWait();
     void decline();
+    /// Does nothing once the offer has ended.
     void levelContinue();
 
     Visit& visit_;
