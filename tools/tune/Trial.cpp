@@ -19,7 +19,8 @@ constexpr Duration longestVisit = 20min;
 
 } // namespace
 
-Trial::Trial(const drive::Skill& skill, std::uint64_t seed) : skill_(skill), session_({.seed = seed}) {
+Trial::Trial(const drive::Skill& skill, std::uint64_t seed, int otherRanks)
+    : skill_(skill), otherRanks_(otherRanks), session_({.seed = seed}) {
     session_.step();
 }
 
@@ -52,7 +53,10 @@ void Trial::enter(int tutorialStep, const std::string& sizeClass, int rank) {
         std::ranges::find(campaign.us_states, sizeClass, [](const auto& entry) { return entry.second.level; })->first;
     root.data.set(keys::chosenCostume, session_.random.pick(campaign.Avatars).costumes.front().skin);
     root.data.set(keys::tutorialStep, tutorialStep);
-    root.data.set(keys::campaignProgress, {{state, rank}});
+    keys::NumberMap progress;
+    for (const auto& [key, record] : campaign.us_states)
+        progress[key] = key == state ? rank : otherRanks_;
+    root.data.set(keys::campaignProgress, progress);
 
     const auto leaving = root.Stage().getCurrentScene();
     root.renderScene("gameScene", true, {.gameLevel = rank, .us_state = state});

@@ -13,7 +13,8 @@ struct VisitResult {
 /// One simulated player on one device, playing visit after visit. None is continued after the crush.
 class Trial {
 public:
-    Trial(const drive::Skill& skill, std::uint64_t seed);
+    /// Every state but the visited one has `otherRanks`, which raises the least speed of debris.
+    Trial(const drive::Skill& skill, std::uint64_t seed, int otherRanks);
 
     /// After the tutorial, in a state of that size class and rank.
     VisitResult visit(const std::string& sizeClass, int rank);
@@ -26,6 +27,7 @@ private:
     void enter(int tutorialStep, const std::string& sizeClass, int rank);
 
     const drive::Skill& skill_;
+    int otherRanks_;
     drive::Session session_;
 };
 

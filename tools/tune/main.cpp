@@ -13,6 +13,7 @@ using namespace std::chrono_literals;
 struct Request {
     int runs = 100;
     std::uint64_t seed = 1;
+    int otherRanks = 1;
     std::vector<std::string> players{"novice", "average", "expert"};
     std::vector<std::string> tables{"Tutorial", "Tiny", "Small", "Medium", "Big", "Large"};
 };
@@ -56,7 +57,7 @@ void printTable(const Request& request, const std::string& table) {
     for (int row = 1; row <= (isTutorial ? game::tutorialSteps : game::TOTAL_LEVELS - 1); ++row) {
         fmt::print("\n| {} {} |", isTutorial ? "step" : "rank", row);
         for (const std::string& player : request.players) {
-            tune::Trial trial(drive::skillNamed(player), request.seed);
+            tune::Trial trial(drive::skillNamed(player), request.seed, request.otherRanks);
             fmt::print(" {} |", isTutorial ? measureTutorial(trial, row, request.runs)
                                            : measureVisits(trial, table, row, request.runs));
         }
@@ -73,6 +74,8 @@ void run(const std::vector<std::string>& arguments) {
         ->delimiter(',')
         ->allow_extra_args(false);
     command.add_option("--runs", request.runs, "Visits for each cell")->check(CLI::PositiveNumber);
+    command.add_option("--other-ranks", request.otherRanks, "The rank of all other states")
+        ->check(CLI::Range(1, game::TOTAL_LEVELS));
     command.add_option("--seed", request.seed, "The seed of all chance");
     if (desktop::parseFlags(command, arguments))
         for (const std::string& table : request.tables)

@@ -43,7 +43,7 @@ void vHud::addScore() {
     };
     constexpr Point shadow{2, 2};
     scoreAmtShadow = write("0", 80, black, shadow);
-    const Point label{0, 0.8f * scoreAmtShadow->height()};
+    const Point label{0, 0.9f * scoreAmtShadow->height()};
     write("Points", 36, black, label + shadow);
     scoreAmt = write("0", 80, white, {});
     write("Points", 36, white, label);
@@ -73,7 +73,8 @@ void vHud::addGoals() {
         image->setScale(panelScale);
         return image;
     };
-    const float top = root.screenTop + 1.5f * stoppedInfo->height();
+    // Low enough to clear the coin panel.
+    const float top = root.screenTop + 1.8f * stoppedInfo->height();
 
     hitsBkg = panel("img/panel_objects.png", 0);
     survivalBkg = panel("img/panel_timer.png", 0);

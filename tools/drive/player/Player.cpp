@@ -12,9 +12,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
-/// Gravity and the speed of a drop in the bonus mode, of which any player soon has a feeling.
+/// Any player soon has a feeling for it.
 constexpr double gravity = 30 * game::SCENE_GRAVITY;
-constexpr double bonusDropSpeed = 1500;
 
 constexpr Duration readingTime = 1000ms;
 
@@ -44,6 +43,10 @@ Player::Outcome Player::play(Duration time, const std::function<bool()>& isDone)
 void Player::think(const Sight& sight) {
     if (sight.drop && !sight.bonusMode && sight.drop->object != judged_)
         return judgeDrop(sight);
+    if (sight.drop && sight.bonusMode && tappedAt_) {
+        dropTime_ = now_ - *tappedAt_ + timeToFall(sight.headY - sight.drop->y, sight.drop->speed);
+        watchingUntil_ = now_ + skill_.reaction;
+    }
     if (tapAt_ || now_ < watchingUntil_)
         return;
     if (sight.tutorialCard)
@@ -71,7 +74,7 @@ void Player::judgeDrop(const Sight& sight) {
 void Player::watchWalkers(const Sight& sight) {
     constexpr double bullseye = 40;
     constexpr double safeDistance = 210;
-    const Duration lead = skill_.reaction + timeToFall(sight.headY, bonusDropSpeed);
+    const Duration lead = skill_.reaction + dropTime_;
     bool rivalBelow = false;
     bool ownBelow = false;
     for (const Sight::Walker& walker : sight.walkers) {
@@ -80,7 +83,8 @@ void Player::watchWalkers(const Sight& sight) {
     }
     if (!rivalBelow)
         return;
-    if (ownBelow && !happens(skill_.wrongCall))
+    // The halo is in view for long enough to be overlooked only by two wrong calls in a row.
+    if (ownBelow && !happens(skill_.wrongCall * skill_.wrongCall))
         watchingUntil_ = now_ + skill_.reaction;
     else // Two motions are harder to judge than one.
         plan(skill_.reaction + 3 * error() * skill_.jitter);
@@ -95,6 +99,7 @@ void Player::act() {
     if (!tapAt_ || now_ + frameTime / 2 < *tapAt_)
         return session_.step();
     tapAt_.reset();
+    tappedAt_ = now_;
     watchingUntil_ = now_ + 600ms;
     fingerDown_ = true;
     session_.touch(Touch::Phase::began, thumb);

@@ -36,6 +36,9 @@ private:
     engine::Duration now_{};
     engine::Ref<engine::DisplayObject> judged_;
     std::optional<engine::Duration> tapAt_;
+    std::optional<engine::Duration> tappedAt_;
+    /// From a touch to the walkers' heads: a guess at first, and then as the last drop took.
+    engine::Duration dropTime_{600};
     /// The player watches what the last touch does before planning another, unless something falls.
     engine::Duration watchingUntil_{};
     bool fingerDown_ = false;

@@ -102,7 +102,7 @@ void TutorialPopup::addTrapCard(const brio::Atlas& atlas) {
 
 void TutorialPopup::addZoneCard(const brio::Atlas& atlas) {
     const auto panel = addPanel("panel_tutorial_2");
-    constexpr float hudHeight = 190;
+    constexpr float hudHeight = 206;
     panel->y = std::max(-0.35f * panel->height(), hudHeight + 0.5f * (panel->height() - H));
     addText("STOP OBJECTS ONCE \n THEY CROSS THE LINE!", {0, panel->y - 0.5f * panel->height()}, 0);
 
