@@ -12,7 +12,7 @@ Candidate::Candidate(Root& root, int index, const std::string& skin, Sex sex, bo
       spine_(newHeroSkeleton(root, skin, "walking")) {
     name = skin;
     if (own)
-        here().newImage("img/halo.png", {}, {0.5, 0.92})->name = "halo";
+        addHalo();
     insert(spine_);
     holdWhilePaused(root, *spine_);
     setScale(AVATAR_SCALE);
@@ -27,6 +27,12 @@ Candidate::Candidate(Root& root, int index, const std::string& skin, Sex sex, bo
         if (stop())
             cheer();
     });
+}
+
+void Candidate::addHalo() {
+    Image& halo = *here().newImage("img/halo.png", {}, {0.5, 0.92});
+    halo.name = "halo";
+    on(GAME.bonusFinish, [this, &halo] { scope().to(halo, {.time = 400ms, .delay = 400ms, .alpha = 0}); });
 }
 
 void Candidate::createCollision() {

@@ -21,6 +21,7 @@ public:
     bool isWalking() const { return walking_; }
 
 private:
+    void addHalo();
     void createCollision();
     void walk(float towards);
     /// False when it has stopped before.

@@ -152,7 +152,7 @@ void Spawner::spawnCoin(Point at, int reward) {
 }
 
 void Spawner::drop(const Ref<Element>& object, float layer, float clearance) {
-    object->setPosition(visit_.root.centerX, -clearance * object->contentHeight());
+    object->setPosition(visit_.root.centerX, visit_.root.screenTop - clearance * object->contentHeight());
     object->z = layer;
     visit_.sceneGroup.insert(object);
     currentObject = object;
