@@ -10,7 +10,6 @@
 #include "game/scene/shop.h"
 #include "game/scene/title/title.h"
 #include "game/view/sceneButtons.h"
-#include "game/view/vChooseButton.h"
 #include "game/view/vCoinPanel.h"
 #include "game/view/vEffects.h"
 #include "game/view/vHiScorePanel.h"

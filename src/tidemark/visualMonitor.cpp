@@ -27,8 +27,8 @@ std::string megabytes(double kilobytes) {
 visualMonitor::visualMonitor(brio::Root& root) : Group(root.display.cache), root_(root) {
     const Rect& screen = display().screen();
     const auto here = root.display.in(*this);
-    here.newRect({screen.center().x, screen.top}, {screen.width(), fontSize * 1.75f}, {0.5, 0})->fillColor = {0, 0, 0,
-                                                                                                              0.65f};
+    const auto bar = here.newRect({screen.center().x, screen.top}, {screen.width(), fontSize * 1.75f}, {0.5, 0});
+    bar->fillColor = {0, 0, 0, 0.65f};
     text = here.newText({.fontSize = fontSize, .position = {screen.center().x, screen.top + 0.85f * fontSize}});
     root.runtime.enterFrame.connect(scope(), [this] { update(); });
 }

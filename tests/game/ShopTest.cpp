@@ -44,7 +44,7 @@ protected:
 
     const engine::Ref<Group> row = root.display.newGroup();
     const engine::Ref<Shape> surface = root.display.newRect(root.center(), root.screenSize());
-    ScrollList list{root, {.scroll = row, .itemTotal = 10, .itemSize = 150}};
+    ScrollList list{root, {.scroll = *row, .itemTotal = 10, .itemSize = 150}};
     int index = 0;
 };
 

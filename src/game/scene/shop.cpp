@@ -24,7 +24,7 @@ shop::shop(Root& root) : MenuScene(root) {
     root.dispatcher.subscribe(staying(), GAME.unlockAvatar, [this] { heroes_->reload(); });
     root.dispatcher.subscribe(staying(), GAME.giveReward, [this](const GiveReward& gift) {
         if (gift.reward == GiveReward::Kind::coin)
-            addCoins(gift.amount);
+            coinPanel_->addCoins(gift.amount);
     });
     root.dispatcher.subscribe(staying(), ANDROID.back, [this] {
         if (!purchasing_)
@@ -121,7 +121,7 @@ void shop::onBuy() {
 
 void shop::onPrize() {
     prizeButton_->isVisible = false;
-    addCoins(COLLECTION_REWARD);
+    coinPanel_->addCoins(COLLECTION_REWARD);
     auto paid = root.data.get(keys::collectedPrize);
     paid.push_back(heroes_->avatars->hero().name);
     root.data.set(keys::collectedPrize, paid);
@@ -129,16 +129,12 @@ void shop::onPrize() {
 }
 
 void shop::onGacha() {
+    if (booth_ && !booth_->isRemoved())
+        return;
     const auto booth = add<GachaPopup>(false);
     booth->open();
     booth_ = booth;
     root.GameAnalytics().log({.event_id = "Enter Gacha", .area = "Shop"});
-}
-
-void shop::addCoins(int amount) {
-    const int coins = root.data.get(keys::coins) + amount;
-    root.data.set(keys::coins, coins);
-    coinPanel_->updateCoins(coins);
 }
 
 void shop::leaveShop() {

@@ -23,7 +23,6 @@ private:
     void onBuy();
     void onPrize();
     void onGacha();
-    void addCoins(int amount);
     /// Goes back, in the costume that the player came in.
     void leaveShop();
     void goBack() const;

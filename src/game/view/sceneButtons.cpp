@@ -16,6 +16,12 @@ void SceneButton::parkIcon(Column column, Row row) {
     z = 5;
 }
 
+void SceneButton::parkMain() {
+    setScale(UI_SPRITE_SCALE * 0.5f);
+    park(Column::right, Row::bottom);
+    z = 5;
+}
+
 void SceneButton::parkFitted(float share, Column column, Row row) {
     fitWidth(*this, share * W);
     park(column, row);
@@ -48,9 +54,11 @@ vShopButton2::vShopButton2(Root& root) : SceneButton(root, "img/button_shop.png"
 }
 
 vPlayButton::vPlayButton(Root& root) : SceneButton(root, "img/btn_start.png") {
-    setScale(UI_SPRITE_SCALE * 0.5f);
-    park(Column::right, Row::bottom);
-    z = 5;
+    parkMain();
+}
+
+vChooseButton::vChooseButton(Root& root) : SceneButton(root, "img/OK_button.png") {
+    parkMain();
 }
 
 vElectionButton::vElectionButton(Root& root) : SceneButton(root, "img/btn_election_central.png") {

@@ -23,6 +23,8 @@ protected:
     void park(Column column, Row row);
     /// A small button in a corner, on layer 5.
     void parkIcon(Column column, Row row);
+    /// The button that leads on, in the bottom-right corner and on layer 5.
+    void parkMain();
     /// Scales it to that share of the screen's width first.
     void parkFitted(float share, Column column, Row row);
     void addTwoLines(std::string_view upper, std::string_view lower);
@@ -52,6 +54,11 @@ struct vShopButton2 : SceneButton {
 
 struct vPlayButton : SceneButton {
     explicit vPlayButton(Root& root);
+};
+
+/// The OK button.
+struct vChooseButton : SceneButton {
+    explicit vChooseButton(Root& root);
 };
 
 struct vElectionButton : SceneButton {

@@ -32,10 +32,17 @@ void vCoinPanel::updateCoins(int coins) {
         fitWidth(*row_, 0.95f * panel_->width());
 }
 
+void vCoinPanel::addCoins(int amount) {
+    const int coins = root.data.get(keys::coins);
+    root.data.set(keys::coins, coins + std::min(amount, std::numeric_limits<int>::max() - std::max(coins, 0)));
+    updateCoins(root.data.get(keys::coins));
+}
+
 void vCoinPanel::show(bool shown) {
     if (shown == isVisible)
         return;
     isVisible = true;
+    cancelTransitions();
     scope().to(*this,
                {.time = 350ms, .easing = easing::inOutQuad, .y = shown ? startY : hiddenY(), .alpha = shown ? 1 : 0},
                [this, shown] { isVisible = shown; });

@@ -13,6 +13,8 @@ public:
     float startY;
 
     void updateCoins(int coins);
+    /// Changes the player's balance, without saving it, and displays the new one. Negative to charge.
+    void addCoins(int amount);
     /// Slides it in or out, unless it is there or on its way. While it slides out it still counts as shown.
     void show(bool shown);
 

@@ -13,6 +13,9 @@ namespace easing = engine::easing;
 
 namespace {
 
+/// The top of the screen is the game's: its score and coins often change just when there is something to note.
+constexpr float noteClearance = 190;
+
 engine::Ref<Group> newLayer(engine::Display& display) {
     return std::static_pointer_cast<Group>(group(display.overlay()).shared_from_this());
 }
@@ -99,8 +102,8 @@ void Overlay::showNote(std::string heading, std::string message) {
 
 void Overlay::slideNextNote() {
     const Rect plate = Rect::around({}, {560, 112});
-    const float hiddenY = display_.screen().top - plate.height();
-    Group& note = group(*noteLayer_, {display_.screen().center().x, hiddenY});
+    const Rect& screen = display_.screen();
+    Group& note = group(*noteLayer_, {screen.right + plate.width(), screen.top + noteClearance + plate.bottom});
     solid(note, plate, navy, 28);
     star(note, {plate.left + 58, 3}, 36, gold);
     const auto line = [&](float y, const std::string& words, float size, Color color) {
@@ -111,8 +114,8 @@ void Overlay::slideNextNote() {
     line(-24, notes_.front().heading, 32, gold);
     line(18, notes_.front().message, 42, white);
 
-    scope_.to(note, {.time = 250ms, .easing = easing::outQuad, .y = display_.screen().top + plate.bottom + 16});
-    scope_.to(note, {.time = 250ms, .delay = 3s, .easing = easing::inOutQuad, .y = hiddenY}, [this, &note] {
+    scope_.to(note, {.time = 250ms, .easing = easing::outQuad, .x = screen.center().x});
+    scope_.to(note, {.time = 250ms, .delay = 3s, .easing = easing::inOutQuad, .x = screen.left - plate.width()}, [this, &note] {
         note.remove();
         notes_.pop_front();
         if (!notes_.empty())

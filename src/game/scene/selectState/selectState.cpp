@@ -177,8 +177,7 @@ void selectState::onSkipResult(std::string_view buttonName) {
     closeSkipOffer();
     if (buttonName == "yesButton") {
         root.audio.sfx(SFX.spendMoney);
-        root.data.set(keys::coins, root.data.get(keys::coins) - RESET_STATES_COST);
-        coinPanel().updateCoins(root.data.get(keys::coins));
+        coinPanel().addCoins(-RESET_STATES_COST);
         redrawStates();
         root.GameAnalytics().log({.event_id = "Buy States Reset", .value = RESET_STATES_COST});
     } else if (buttonName == "adButton") {

@@ -160,13 +160,12 @@ void title::openElectionCentral() {
 }
 
 void title::payFirstVisit() {
+    vCoinPanel& coinPanel = *stage().get<vCoinPanel>("coinPanel");
     root.data.set(keys::visitElection, 1);
-    root.data.set(keys::coins, root.data.get(keys::coins) + firstElectionVisitReward);
+    coinPanel.addCoins(firstElectionVisitReward);
     root.Leaderboards().achieve("VisitElection");
     root.data.save();
 
-    vCoinPanel& coinPanel = *stage().get<vCoinPanel>("coinPanel");
-    coinPanel.updateCoins(root.data.get(keys::coins));
     coinPanel.show(true);
     staying().after(2500ms, [&coinPanel] { coinPanel.show(false); });
 }

@@ -6,27 +6,16 @@
 namespace game {
 
 CreditsPopup::CreditsPopup(Root& root) : View(root) {
-    const auto bkg = newBackdrop(root);
-    bkg->setPosition(W / 2, H / 2);
-    insert(bkg);
-    cButton(*bkg);
-
-    const auto returnButton = here().newImage("img/btn_return.png");
-    returnButton->setScale(0.6f);
-    returnButton->setPosition(0.55f * returnButton->contentWidth(), 0.55f * returnButton->contentHeight());
-    shell_.addButton(returnButton, "returnButton", onTap([this] {
-                         this->root.audio.sfx(SFX.selectButton);
-                         close();
-                     }));
+    setPosition(root.screenLeft, root.screenTop);
+    z = 13;
+    shell_.addBackdrop();
+    shell_.addReturnButton(PopupShell::Corner::top, [this] { close(); });
     shell_.onBackKey([this] { close(); });
 
     addEntries();
     const auto title = newStarredTitle(root, "CREDITS", 120);
     title->setPosition(W / 2, 0.1f * H);
     insert(title);
-
-    setPosition(root.screenLeft, root.screenTop);
-    z = 13;
 }
 
 void CreditsPopup::addEntries() {

@@ -2,7 +2,6 @@
 
 #include "engine/host/Links.h"
 #include "engine/host/Services.h"
-#include "game/view/backdrop.h"
 #include "plugins/GameAnalytics/GameAnalytics.h"
 #include "plugins/Leaderboards/Leaderboards.h"
 
@@ -34,24 +33,18 @@ constexpr Link links[] = {
 } // namespace
 
 ElectionPopup::ElectionPopup(Root& root) : View(root) {
-    const auto bkg = newBackdrop(root);
-    bkg->setPosition(W / 2, H / 2);
-    insert(bkg);
-    cButton(*bkg);
-    addButton(bkg, "", [] {});
-
-    returnButton_ = here().newImage("img/btn_return.png");
-    returnButton_->setScale(0.6f);
-    returnButton_->setPosition(0.55f * returnButton_->contentWidth(), H - 0.55f * returnButton_->contentHeight());
-    addButton(returnButton_, "returnButton", [this] { goBack(); });
+    setPosition(root.screenLeft, root.screenTop);
+    z = 15;
+    shell_.addButton(shell_.addBackdrop(), "", shell_.onClick([] {}));
+    returnButton_ = shell_.addReturnButton(PopupShell::Corner::bottom, [this] { goBack(); });
 
     const brio::Atlas sheet = root.atlas("img/election_buttons");
     notifyButton_ = sheet.still("btn_notifications");
     fitWidth(*notifyButton_, 0.4f * W);
     notifyButton_->setPosition(W / 2, H - 0.55f * notifyButton_->contentHeight());
     insert(notifyButton_);
-    addButton(notifyButton_, "notifyButton",
-              [this] { openPage("ec: Register for notifications", "election.reminders"); });
+    shell_.addButton(notifyButton_, "notifyButton",
+              shell_.onClick([this] { openPage("ec: Register for notifications", "election.reminders"); }));
 
     addLinks(sheet);
 
@@ -61,8 +54,6 @@ ElectionPopup::ElectionPopup(Root& root) : View(root) {
     insert(title);
 
     shell_.onBackKey([this] { goBack(); });
-    setPosition(root.screenLeft, root.screenTop);
-    z = 15;
     root.GameAnalytics().log({.event_id = "Open Popup", .area = "Election Central"});
 }
 
@@ -78,7 +69,7 @@ void ElectionPopup::addLinks(const brio::Atlas& sheet) {
         fitWidth(*button, width);
         button->setPosition(row.x - (isWide ? 0 : width / 4), row.y);
         btnGroup->insert(button);
-        addButton(button, "linkButton", [this, &link] { openPage(link.event, link.page); });
+        shell_.addButton(button, "linkButton", shell_.onClick([this, &link] { openPage(link.event, link.page); }));
 
         row.x += 1.1f * width;
         if (row.x > 0.6f * W)
@@ -86,13 +77,6 @@ void ElectionPopup::addLinks(const brio::Atlas& sheet) {
     }
     btnGroup->anchorChildren = true;
     btnGroup->setPosition(W / 2, 0.525f * H);
-}
-
-void ElectionPopup::addButton(const Ref<DisplayObject>& button, std::string_view buttonName, Callback action) {
-    shell_.addButton(button, buttonName, onTap([this, action = std::move(action)] {
-                         root.audio.sfx(SFX.selectButton);
-                         action();
-                     }));
 }
 
 void ElectionPopup::openPage(std::string_view event, std::string_view setting) {

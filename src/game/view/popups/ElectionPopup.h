@@ -18,7 +18,6 @@ public:
 
 private:
     void addLinks(const brio::Atlas& sheet);
-    void addButton(const Ref<DisplayObject>& button, std::string_view buttonName, Callback action);
     void openPage(std::string_view event, std::string_view setting);
     void showRegistration();
     void onRemove() override;

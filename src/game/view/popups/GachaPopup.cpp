@@ -73,18 +73,9 @@ void GachaPopup::setupControls() {
         sheet->toFront();
         return sheet;
     };
-    const auto leave = onTap([this] {
-        root.audio.sfx(SFX.selectButton);
-        close();
-    });
 
     cButton(*addSheet(0.1f));
-
-    returnButton_ = here().newImage("img/btn_return.png");
-    returnButton_->setScale(0.6f);
-    returnButton_->setPosition(-0.5f * W + 0.55f * returnButton_->contentWidth(),
-                               -0.5f * H + 0.55f * returnButton_->contentHeight());
-    shell_.addButton(returnButton_, "returnButton", leave);
+    returnButton_ = shell_.addReturnButton(PopupShell::Corner::top, [this] { close(); });
 
     const auto buyButton = add<vCoinButton2>(GACHA_COST, "btn_buy2");
     fitWidth(*buyButton, 0.22f * W);
@@ -96,7 +87,7 @@ void GachaPopup::setupControls() {
 
     bkg_ = addSheet(0.01f);
     bkg_->isVisible = false;
-    shell_.addButton(bkg_, "returnButton", leave);
+    shell_.addButton(bkg_, "returnButton", shell_.onClick([this] { close(); }));
 }
 
 void GachaPopup::buy() {

@@ -3,7 +3,7 @@
 #include "game/utils/gameOverRules.h"
 #include "game/view/coinAmount.h"
 #include "game/view/skeletons.h"
-#include "game/view/vChooseButton.h"
+#include "game/view/sceneButtons.h"
 #include "useCases/TimedRewardsUseCase.h"
 
 namespace game {
@@ -26,10 +26,7 @@ GiftPopup::GiftPopup(Root& root)
     insert(coinGroup_);
 
     okButton_ = root.make<vChooseButton>();
-    shell_.addButton(okButton_, "okButton", onTap([this] {
-                         this->root.audio.sfx(SFX.selectButton);
-                         close();
-                     }));
+    shell_.addButton(okButton_, "okButton", shell_.onClick([this] { close(); }));
 
     setPosition(root.screenLeft, root.screenTop);
     z = 13;

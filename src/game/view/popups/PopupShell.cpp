@@ -1,5 +1,7 @@
 #include "game/view/popups/PopupShell.h"
 
+#include "game/view/backdrop.h"
+
 namespace game {
 
 Ref<Shape> PopupShell::addDimmer(float opacity) {
@@ -9,6 +11,14 @@ Ref<Shape> PopupShell::addDimmer(float opacity) {
     return dimmer;
 }
 
+Ref<Image> PopupShell::addBackdrop() {
+    auto backdrop = newBackdrop(root_);
+    backdrop->setAnchor({0, 0});
+    cButton(*backdrop);
+    popup_.insertAt(0, *backdrop);
+    return backdrop;
+}
+
 void PopupShell::addButton(const Ref<DisplayObject>& object, std::string_view name, Button::Delegate delegate) {
     object->name = name;
     if (!object->component<Button>())
@@ -16,6 +26,23 @@ void PopupShell::addButton(const Ref<DisplayObject>& object, std::string_view na
     if (enabled_)
         buttonOf(*object).delegate = delegate;
     buttons_.push_back({object, std::move(delegate)});
+}
+
+Ref<Image> PopupShell::addReturnButton(Corner corner, Callback action) {
+    auto button = root_.display.in(popup_).newImage("img/btn_return.png");
+    button->setScale(0.6f);
+    const Point inset = Point(button->contentWidth(), button->contentHeight()) * 0.55f;
+    const float y = corner == Corner::top ? root_.screenTop + inset.y : root_.screenBottom - inset.y;
+    button->setPosition(Point(root_.screenLeft + inset.x, y) - popup_.position());
+    addButton(button, "returnButton", onClick(std::move(action)));
+    return button;
+}
+
+Button::Delegate PopupShell::onClick(Callback action) const {
+    return onTap([this, action = std::move(action)] {
+        root_.audio.sfx(SFX.selectButton);
+        action();
+    });
 }
 
 Button::Delegate PopupShell::answer(const brio::Message<Pressed>& message) const {

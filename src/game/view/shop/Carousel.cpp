@@ -4,7 +4,7 @@ namespace game {
 
 Carousel::Carousel(Root& root, const Ref<CostumeRow>& row, Callback onSelect)
     : View(root), row_(row), onSelect_(std::move(onSelect)),
-      avatarScroll_(root, {.scroll = row, .itemTotal = row->getCostumeTotal(), .itemSize = row->costumeColWidth}) {
+      avatarScroll_(root, {.scroll = *row, .itemTotal = row->getCostumeTotal(), .itemSize = row->costumeColWidth}) {
     const auto touchPanel = here().newRect({}, {W, 0.3f * H});
     touchPanel->isVisible = false;
     touchPanel->isHitTestable = true;
