@@ -77,6 +77,27 @@ TEST(Settings, RestoresEachCostumeOnce) {
         expect unlockedAvatars ["elmo_wendle_cook", "elmo_wendle_pirate"])");
 }
 
+TEST(Purchase, UnlocksWhatWasPaidForWhateverAnotherFingerDoesMeanwhile) {
+    using enum Touch::Phase;
+    const Point onCarousel{450, 820}, onReturnButton{60, 60};
+    for (const auto& [from, to] : {std::pair(onCarousel, onCarousel - Point(150, 0)), {onReturnButton, {62, 60}}}) {
+        drive::Session session;
+        run(session, "until button chooseButton\ntap chooseButton\nuntil button shopButton\ntap shopButton\n"
+                     "until button olaf_quillby_surgeon\ntap olaf_quillby_surgeon");
+        engine::Input& input = session.runtime().input;
+        input.post(Touch{.id = 7, .phase = began, .position = from});
+        run(session, "tap buyButton");
+        input.post(Touch{.id = 7, .phase = moved, .position = to});
+        run(session, "wait 100");
+        input.post(Touch{.id = 7, .phase = ended, .position = to});
+        run(session, R"(
+            wait 600
+            answer Buy
+            wait 100
+            expect unlockedAvatars ["olaf_quillby", "olaf_quillby_surgeon"])");
+    }
+}
+
 TEST(Title, ItsMusicFollowsTheJingleEvenIntoTheSettings) {
     drive::Session session;
     run(session, R"(

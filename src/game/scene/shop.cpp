@@ -26,10 +26,7 @@ shop::shop(Root& root) : MenuScene(root) {
         if (gift.reward == GiveReward::Kind::coin)
             coinPanel_->addCoins(gift.amount);
     });
-    root.dispatcher.subscribe(staying(), ANDROID.back, [this] {
-        if (!purchasing_)
-            leaveShop();
-    });
+    root.dispatcher.subscribe(staying(), ANDROID.back, [this] { leaveShop(); });
 }
 
 void shop::build(const SceneParameters& parameters) {
@@ -108,12 +105,15 @@ void shop::onHeroState(const HeroState& state) {
 
 void shop::onBuy() {
     const std::string product = std::string(productPrefix) + heroes_->avatars->selected().skin;
+    const int costumeIndex = heroes_->avatars->selectedIndex();
     root.audio.sfx(SFX.spendMoney);
     purchasing_ = true;
-    root.Store().purchase(product, scope().guard([this, product](const plugins::Store::Result& result) {
+    root.Store().purchase(product, scope().guard([=, this](const plugins::Store::Result& result) {
         purchasing_ = false;
         if (!result.success)
             return;
+        // A finger that was down already may have moved the carousel on.
+        heroes_->jumpTo(costumeIndex);
         root.dispatcher.send(AVATARLIST.heroBuy);
         root.Store().consumePurchase(product);
     }));
@@ -138,6 +138,8 @@ void shop::onGacha() {
 }
 
 void shop::leaveShop() {
+    if (purchasing_)
+        return;
     root.data.set(keys::chosenAvatar, enteringAvatar_);
     root.data.set(keys::chosenCostume, enteringCostume_);
     root.data.save();

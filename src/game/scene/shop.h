@@ -29,7 +29,7 @@ private:
 
     bool fromTitle_ = false;
     brio::MaybeText enteringAvatar_, enteringCostume_;
-    /// The store has yet to answer, and its answer is for the selected costume.
+    /// The store has yet to answer, and the shop stays until it has.
     bool purchasing_ = false;
 
     Ref<HeroCollection> heroes_;

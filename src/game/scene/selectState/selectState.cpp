@@ -161,7 +161,8 @@ void selectState::countdownTick() {
 }
 
 void selectState::openSkipOffer() {
-    if (skipPopup_)
+    // A visit that is about to start would do so behind the advertisement.
+    if (skipPopup_ || tapped_)
         return;
     skipPopup_ = add<SkipPopup>();
     skipPopup_->open();

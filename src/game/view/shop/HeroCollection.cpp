@@ -21,10 +21,14 @@ HeroCollection::HeroCollection(Root& root) : View(root), avatars(root.make<Costu
 void HeroCollection::reload() {
     root.print("Please Reload this to " + root.data.get(keys::chosenCostume).value_or(""));
     if (const auto index = avatars->chosenIndex()) {
-        carousel_->jumpTo(*index);
+        jumpTo(*index);
         avatars->openCostume();
-        updateInfo();
     }
+}
+
+void HeroCollection::jumpTo(int costumeIndex) {
+    carousel_->jumpTo(costumeIndex);
+    updateInfo();
 }
 
 void HeroCollection::freeze() {

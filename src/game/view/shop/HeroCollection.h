@@ -19,6 +19,8 @@ public:
 
     /// Moves to the chosen costume, which has just been unlocked elsewhere.
     void reload();
+    /// Selects a costume and moves it to the middle at once. From 1.
+    void jumpTo(int costumeIndex);
     /// No touch changes the selection from now on.
     void freeze();
 
