@@ -115,12 +115,13 @@ void Overlay::slideNextNote() {
     line(18, notes_.front().message, 42, white);
 
     scope_.to(note, {.time = 250ms, .easing = easing::outQuad, .x = screen.center().x});
-    scope_.to(note, {.time = 250ms, .delay = 3s, .easing = easing::inOutQuad, .x = screen.left - plate.width()}, [this, &note] {
-        note.remove();
-        notes_.pop_front();
-        if (!notes_.empty())
-            slideNextNote();
-    });
+    scope_.to(note, {.time = 250ms, .delay = 3s, .easing = easing::inOutQuad, .x = screen.left - plate.width()},
+              [this, &note] {
+                  note.remove();
+                  notes_.pop_front();
+                  if (!notes_.empty())
+                      slideNextNote();
+              });
 }
 
 } // namespace desktop

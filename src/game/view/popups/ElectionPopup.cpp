@@ -44,7 +44,7 @@ ElectionPopup::ElectionPopup(Root& root) : View(root) {
     notifyButton_->setPosition(W / 2, H - 0.55f * notifyButton_->contentHeight());
     insert(notifyButton_);
     shell_.addButton(notifyButton_, "notifyButton",
-              shell_.onClick([this] { openPage("ec: Register for notifications", "election.reminders"); }));
+                     shell_.onClick([this] { openPage("ec: Register for notifications", "election.reminders"); }));
 
     addLinks(sheet);
 

@@ -2,8 +2,8 @@
 
 #include "game/utils/gameOverRules.h"
 #include "game/view/coinAmount.h"
-#include "game/view/skeletons.h"
 #include "game/view/sceneButtons.h"
+#include "game/view/skeletons.h"
 #include "useCases/TimedRewardsUseCase.h"
 
 namespace game {
