@@ -68,5 +68,23 @@ TEST_F(EndingTest, AnAdvertisementThatComesAfterTheOfferContinuesNothing) {
     run("tap backButton\nuntil scene selectState");
 }
 
+TEST_F(EndingTest, AFingerHeldOnTheHubCannotLeaveAGiftUnpaid) {
+    run(R"(set forceTutorial 2
+           tap 375 600
+           until button skipButton
+           tap skipButton
+           until button replayButton)");
+    const Point replay = drive::touchPoint(*drive::findShown(session, "replayButton"));
+    const auto secondFinger = [&](Touch::Phase phase) {
+        session.runtime().input.post(Touch{.id = 1, .phase = phase, .position = replay});
+        session.step();
+    };
+    secondFinger(Touch::Phase::began);
+    run("tap giftButton");
+    secondFinger(Touch::Phase::moved);
+    secondFinger(Touch::Phase::ended);
+    run("until button okButton\nexpect coins 500");
+}
+
 } // namespace
 } // namespace game

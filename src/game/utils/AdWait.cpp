@@ -23,9 +23,6 @@ void AdWait::start(plugins::AdReward reward, DisplayObject& dimmer, Callback onN
     if (root_.platform.simulator)
         return root_.dispatcher.send(messageOf(reward));
     end();
-    root_.Admob().setReward(reward);
-    root_.Admob().showInterstitial();
-
     root_.dispatcher.killTouches();
     root_.services.dialogs.setActivityIndicator(true);
     dimmer_ = &dimmer;
@@ -39,6 +36,10 @@ void AdWait::start(plugins::AdReward reward, DisplayObject& dimmer, Callback onN
         if (onNoAd)
             onNoAd();
     });
+
+    // Last, since a network may report from within the call.
+    root_.Admob().setReward(reward);
+    root_.Admob().showInterstitial();
 }
 
 void AdWait::end() {

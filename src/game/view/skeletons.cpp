@@ -16,6 +16,13 @@ Ref<tidemark::spineWrapper> newHiddenSkeleton(Root& root, const std::string& nam
     return skeleton;
 }
 
+std::function<void(const tidemark::SpineReport&)> sendAtEndOf(Root& root, std::string animation, Phase<> message) {
+    return [&root, animation = std::move(animation), message](const tidemark::SpineReport& report) {
+        if (report.phase == "ended" && report.name == animation)
+            root.dispatcher.send(message);
+    };
+}
+
 void holdWhilePaused(Root& root, tidemark::spineWrapper& skeleton) {
     root.dispatcher.subscribe(skeleton.scope(), GAME.pause, [&skeleton] { skeleton.pause(); });
     root.dispatcher.subscribe(skeleton.scope(), GAME.avatarResume, [&skeleton] { skeleton.resume(); });

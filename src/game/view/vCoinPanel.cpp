@@ -1,19 +1,14 @@
 #include "game/view/vCoinPanel.h"
 
+#include "game/view/CoinAmount.h"
+
 namespace game {
 
 vCoinPanel::vCoinPanel(Root& root) : View(root) {
     panel_ = here().newImage("img/panel_highscore.png");
     panel_->yScale = 0.75f;
 
-    const auto icon = root.display.newImage("img/icon_coin.png");
-    icon->setScale(1.5f);
-    icon->anchorX = 0;
-    count_ = root.display.newText("", cartonSix, 150, "000"_rgb);
-    count_->anchorX = 0;
-    count_->x = icon->contentWidth();
-    row_ = here().newGroup(icon, count_);
-    row_->anchorChildren = true;
+    row_ = add<CoinAmount>("", 150, "000"_rgb);
     row_->anchorX = 0;
     row_->x = -0.45f * panel_->width();
     updateCoins(root.data.get(keys::coins));
@@ -27,7 +22,7 @@ vCoinPanel::vCoinPanel(Root& root) : View(root) {
 }
 
 void vCoinPanel::updateCoins(int coins) {
-    count_->setText(coins);
+    row_->amount->setText(coins);
     if (row_->contentWidth() > panel_->width())
         fitWidth(*row_, 0.95f * panel_->width());
 }

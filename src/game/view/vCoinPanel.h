@@ -4,6 +4,8 @@
 
 namespace game {
 
+class CoinAmount;
+
 /// The coin balance, on a panel that slides down from above the screen.
 class vCoinPanel : public View {
 public:
@@ -22,8 +24,7 @@ private:
     float hiddenY() const { return root.screenTop - 1.25f * contentHeight(); }
 
     Ref<Image> panel_;
-    Ref<Group> row_;
-    Ref<Text> count_;
+    Ref<CoinAmount> row_;
 };
 
 } // namespace game

@@ -1,6 +1,6 @@
 #include "game/view/vDayButton.h"
 
-#include "game/view/coinAmount.h"
+#include "game/view/CoinAmount.h"
 #include "useCases/DailyRewardsUseCase.h"
 
 namespace game {
@@ -25,9 +25,7 @@ vDayButton::vDayButton(Root& root, const DayReward& day, State state) : View(roo
         here().newText(day.reward, cartonSix, 100)->y = 0.1f * h;
         here().newText(title, cartonSix, 75)->y = -0.18f * h;
     } else {
-        const auto coins = newCoinAmount(root, day.reward);
-        coins->y = 0.3f * h;
-        insert(coins);
+        add<CoinAmount>(day.reward)->y = 0.3f * h;
         here().newText(title, cartonSix, 80)->y = -0.3f * h;
     }
     setScale(0.7f);

@@ -8,8 +8,6 @@
 #include "game/scene/gameScene/Scenery.h"
 #include "game/scene/gameScene/Spawner.h"
 #include "game/view/popups/ContinuePopup.h"
-#include "game/view/popups/DailyPopup.h"
-#include "game/view/popups/ElectionPopup.h"
 #include "game/view/popups/GachaPopup.h"
 #include "game/view/popups/GameOverPopup.h"
 #include "game/view/popups/GenericPopup.h"
@@ -17,7 +15,6 @@
 #include "game/view/popups/RewardPopup.h"
 #include "game/view/popups/SharePopup.h"
 #include "game/view/popups/SocialPopup.h"
-#include "game/view/popups/TriviaPopup.h"
 #include "game/view/vEffects.h"
 #include "plugins/Leaderboards/Leaderboards.h"
 

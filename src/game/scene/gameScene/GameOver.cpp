@@ -36,6 +36,9 @@ void GameOver::openGameOver() {
 }
 
 void GameOver::onGameOverButton(std::string_view buttonName) {
+    // A second finger can hold a button from before a popup opened. Leaving then would lose a gift on its way.
+    if (popups_.coverTheHub())
+        return;
     if (buttonName == "replayButton") {
         replay();
     } else if (buttonName == "backButton") {

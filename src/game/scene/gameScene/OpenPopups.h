@@ -26,7 +26,7 @@ public:
         const auto popup = popup_.lock();
         return popup && !popup->isRemoved();
     }
-    Popup* operator->() const { return popup_.lock().get(); }
+    Popup* operator->() const { return static_cast<Popup*>(popup_.lock().get()); }
 
     /// Makes the popup in the scene's group, not yet open.
     template <class... Arguments>
@@ -55,12 +55,12 @@ public:
     void close() {
         answers_.cancel();
         if (*this)
-            std::exchange(popup_, {}).lock()->close();
+            static_cast<Popup&>(*std::exchange(popup_, {}).lock()).close();
     }
 
 private:
     Visit& visit_;
-    std::weak_ptr<Popup> popup_;
+    std::weak_ptr<DisplayObject> popup_;
     Handle answers_;
 };
 
@@ -79,6 +79,10 @@ struct OpenPopups {
     PopupSlot<RewardPopup> reward{visit};
     PopupSlot<SharePopup> share{visit};
     PopupSlot<SocialPopup> social{visit};
+
+    bool coverTheHub() const {
+        return gacha || gift || daily || election || generic || trivia || reward || share || social;
+    }
 };
 
 } // namespace game

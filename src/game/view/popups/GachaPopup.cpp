@@ -2,6 +2,7 @@
 
 #include "game/data/Campaign.h"
 #include "game/utils/wardrobe.h"
+#include "game/view/skeletons.h"
 #include "game/view/vAvatar.h"
 #include "game/view/vCoinButton.h"
 #include "plugins/GameAnalytics/GameAnalytics.h"
@@ -30,14 +31,10 @@ void GachaPopup::open() {
 }
 
 void GachaPopup::setupView() {
-    spine_ = add<tidemark::spineWrapper>(
-        "spine/voting.json", tidemark::SpineOptions{.sheet = tidemark::spineSheet("spine/voting"),
-                                                    .defaultAnimation = "idle",
-                                                    .loop = tidemark::Loop::yes,
-                                                    .onEvent = [this](const tidemark::SpineReport& report) {
-                                                        if (report.phase == "ended" && report.name == "pull_lever")
-                                                            root.dispatcher.send(GAME.unlockAvatar);
-                                                    }});
+    spine_ = newSkeleton(
+        root, "voting",
+        {.defaultAnimation = "idle", .loop = Loop::yes, .onEvent = sendAtEndOf(root, "pull_lever", GAME.unlockAvatar)});
+    insert(spine_);
     fitHeight(*spine_, H);
 
     hero_ = add<vAvatar>(reward_.skin);
@@ -110,7 +107,7 @@ void GachaPopup::pullLever() {
     voted_ = true;
 
     spine_->play("pull_lever");
-    spine_->add("finish", tidemark::Loop::yes);
+    spine_->add("finish", Loop::yes);
     root.audio.sfx(SFX.voting);
 
     if (unlockCostume(root, reward_.skin))

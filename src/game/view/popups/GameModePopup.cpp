@@ -3,9 +3,7 @@
 namespace game {
 
 GameModePopup::GameModePopup(Root& root) : View(root) {
-    const auto bkg = shell_.addDimmer();
-    cButton(*bkg);
-    shell_.addButton(bkg, "backButton", shell_.answer(result));
+    shell_.addBackground(shell_.addDimmer(), shell_.answer(result), "backButton");
     shell_.onBackKey([&root] { root.dispatcher.send(result, {"backButton"}); });
 
     const auto popupBkg = here().newImage("img/game_mode_panel.png");

@@ -2,7 +2,7 @@
 
 #include "engine/host/Clock.h"
 #include "engine/time/Date.h"
-#include "game/view/coinAmount.h"
+#include "game/view/CoinAmount.h"
 #include "game/view/vEndPanel.h"
 #include "game/view/vGachaButton.h"
 #include "game/view/vTutorialPointer.h"
@@ -132,7 +132,7 @@ void GameOverPopup::addPanels(const std::vector<HubPanel>& row) {
 }
 
 void GameOverPopup::addAdReward(vEndPanel& panel) {
-    const auto reward = newCoinAmount(root, std::to_string(WATCH_AD_REWARD), 60);
+    const auto reward = root.make<CoinAmount>(std::to_string(WATCH_AD_REWARD), 60);
     reward->y = panel.label->y + panel.label->height();
     panel.insert(reward);
     root.GameAnalytics().log({.event_id = "Offered Ad"});
@@ -158,8 +158,12 @@ void GameOverPopup::close() {
 
 void GameOverPopup::checkClock() {
     const int second = engine::secondsOf(root.runtime.clock.now());
-    if (std::exchange(lastCheck_, second) != second)
-        updateWaits();
+    if (std::exchange(lastCheck_, second) == second)
+        return;
+    updateWaits();
+    // With the device's clock put back, the overlay would leave nothing to tap.
+    if (root.data.get(keys::forceTutorial) == forced::gift && !isGiftDue(root))
+        endTutorial();
 }
 
 void GameOverPopup::updateWaits() {

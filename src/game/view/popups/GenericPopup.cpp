@@ -14,9 +14,7 @@ std::string Promotion::area() const {
 }
 
 GenericPopup::GenericPopup(Root& root, const Promotion& promotion) : View(root), args(promotion) {
-    const auto bkg = shell_.addDimmer();
-    cButton(*bkg);
-    shell_.addButton(bkg, "", shell_.answer(result));
+    shell_.addBackground(shell_.addDimmer(), shell_.answer(result));
 
     const auto popupBkg = here().newImage("img/" + std::string(args.image) + ".png");
     fitWidth(*popupBkg, 0.95f * W);

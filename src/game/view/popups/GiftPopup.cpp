@@ -1,7 +1,7 @@
 #include "game/view/popups/GiftPopup.h"
 
 #include "game/utils/gameOverRules.h"
-#include "game/view/coinAmount.h"
+#include "game/view/CoinAmount.h"
 #include "game/view/sceneButtons.h"
 #include "game/view/skeletons.h"
 #include "useCases/TimedRewardsUseCase.h"
@@ -18,12 +18,11 @@ GiftPopup::GiftPopup(Root& root)
     cButton(*bkg);
     addBox();
 
-    coinGroup_ = newCoinAmount(root, std::to_string(reward_.amount), 150, "000"_rgb);
+    coinGroup_ = add<CoinAmount>(std::to_string(reward_.amount), 150, "000"_rgb);
     coinGroup_->setPosition(W / 2, H / 2);
     coinGroup_->setScale(0.25f);
     coinGroup_->rotation = -20;
     coinGroup_->alpha = 0;
-    insert(coinGroup_);
 
     okButton_ = root.make<vChooseButton>();
     shell_.addButton(okButton_, "okButton", shell_.onClick([this] { close(); }));
@@ -34,10 +33,7 @@ GiftPopup::GiftPopup(Root& root)
 }
 
 void GiftPopup::addBox() {
-    const auto onEvent = [this](const tidemark::SpineReport& report) {
-        if (report.phase == "ended" && report.name == "open")
-            root.dispatcher.send(GAME.openGift);
-    };
+    const auto onEvent = sendAtEndOf(root, "open", GAME.openGift);
     const auto box = newSkeleton(
         root, "gift", {.mixTime = 0, .defaultAnimation = "open", .onEvent = onEvent, .position = {W / 2, H / 2}});
     box->add("end", Loop::yes);

@@ -49,6 +49,11 @@ Button::Delegate PopupShell::answer(const brio::Message<Pressed>& message) const
     return onTap([this, message](DisplayObject& button) { root_.dispatcher.send(message, {button.name}); });
 }
 
+void PopupShell::addBackground(const Ref<DisplayObject>& object, Button::Delegate delegate, std::string_view name) {
+    cButton(*object);
+    addButton(object, name, std::move(delegate));
+}
+
 void PopupShell::onBackKey(Callback action) {
     root_.dispatcher.subscribe(popup_.scope(), ANDROID.back, [this, action = std::move(action)] {
         if (enabled_)

@@ -27,6 +27,9 @@ public:
     /// A delegate that answers a tap with `message` and the button's name.
     Button::Delegate answer(const brio::Message<Pressed>& message) const;
 
+    /// Makes a full-screen object a button that doesn't grow. Most have no name.
+    void addBackground(const Ref<DisplayObject>& object, Button::Delegate delegate, std::string_view name = {});
+
     /// Hears the back key while the buttons are enabled, before the scene does.
     void onBackKey(Callback action);
 

@@ -2,25 +2,20 @@
 
 #include "game/utils/sharePicture.h"
 #include "game/view/popups/SharePanel.h"
-#include "tidemark/spineWrapper.h"
+#include "game/view/skeletons.h"
 
 namespace game {
 
 RewardPopup::RewardPopup(Root& root, std::string_view prize) : View(root) {
     const auto bkg = here().newImage("img/bg_gift.png");
     stretch(*bkg, root.screenSize());
-    cButton(*bkg);
-    shell_.addButton(bkg, "", shell_.answer(result));
+    shell_.addBackground(bkg, shell_.answer(result));
 
-    spine_ = add<tidemark::spineWrapper>(
-        "spine/envelope.json", tidemark::SpineOptions{.sheet = tidemark::spineSheet("spine/envelope"),
-                                                      .defaultAnimation = "appear",
-                                                      .loop = tidemark::Loop::yes,
-                                                      .onEvent = [&root](const tidemark::SpineReport& report) {
-                                                          if (report.phase == "ended" && report.name == "open")
-                                                              root.dispatcher.send(GAME.openGift);
-                                                      }});
-    spine_->add("idle", tidemark::Loop::yes);
+    spine_ = newSkeleton(
+        root, "envelope",
+        {.defaultAnimation = "appear", .loop = Loop::yes, .onEvent = sendAtEndOf(root, "open", GAME.openGift)});
+    insert(spine_);
+    spine_->add("idle", Loop::yes);
     fitWidth(*spine_, 0.8f * W);
 
     content_ = add<SharePanel>(shell_, "SHARE IT WITH FRIENDS!", shell_.answer(result));
@@ -72,7 +67,7 @@ void RewardPopup::setupTitle() {
 void RewardPopup::openEnvelope() {
     buttonOf(*openButton_).delegate = nullptr;
     spine_->play("open");
-    spine_->add("end", tidemark::Loop::yes);
+    spine_->add("end", Loop::yes);
 }
 
 void RewardPopup::onOpenGift() {

@@ -13,9 +13,7 @@ SharePopup::SharePopup(Root& root, ShareArgs args) : View(root), args(std::move(
         this->root.dispatcher.send(result, {button.name});
     });
 
-    const auto bkg = shell_.addDimmer();
-    cButton(*bkg);
-    shell_.addButton(bkg, "", onButton);
+    shell_.addBackground(shell_.addDimmer(), onButton);
     const auto content = add<SharePanel>(shell_, "SHARE THIS CRUSHING MOMENT", onButton);
 
     polaroid_ = newCrushPicture(root, this->args);

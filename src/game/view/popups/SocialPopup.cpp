@@ -12,9 +12,7 @@
 namespace game {
 
 SocialPopup::SocialPopup(Root& root, SocialArgs args) : View(root), args(args) {
-    const auto bkg = shell_.addDimmer();
-    cButton(*bkg);
-    shell_.addButton(bkg, "", shell_.answer(result));
+    shell_.addBackground(shell_.addDimmer(), shell_.answer(result));
 
     content_ = here().newGroup();
     const brio::DisplayHelpers content = root.display.in(content_);

@@ -1,12 +1,12 @@
 #include "game/view/popups/TriviaPopup.h"
 
 #include "game/data/Trivia.h"
+#include "game/view/skeletons.h"
 #include "game/view/trivia/vTriviaButton.h"
 #include "game/view/trivia/vTriviaMsg.h"
 #include "game/view/trivia/vTriviaResult.h"
 #include "game/view/vCoinButton.h"
 #include "game/view/vSmallButton.h"
-#include "tidemark/spineWrapper.h"
 
 namespace game {
 
@@ -32,9 +32,7 @@ void TriviaPopup::close() {
 }
 
 void TriviaPopup::setupView() {
-    const auto bkg = shell_.addDimmer();
-    cButton(*bkg);
-    shell_.addButton(bkg, "", onTap([this] { root.dispatcher.send(result); }));
+    shell_.addBackground(shell_.addDimmer(), onTap([this] { root.dispatcher.send(result); }));
 
     const auto popupBkg = here().newImage("img/trivia_bkg.png");
     fitWidth(*popupBkg, 0.95f * W);
@@ -110,10 +108,8 @@ void TriviaPopup::setupResults(Size panel) {
 }
 
 void TriviaPopup::setupReward(Size panel) {
-    burst_ = add<tidemark::spineWrapper>("spine/burst.json",
-                                         tidemark::SpineOptions{.sheet = tidemark::spineSheet("spine/burst"),
-                                                                .defaultAnimation = "appear",
-                                                                .loop = tidemark::Loop::yes});
+    burst_ = newSkeleton(root, "burst", {.defaultAnimation = "appear", .loop = Loop::yes});
+    insert(burst_);
     reward_ = add<vCoinButton2>(TRIVIA_REWARD, "circle_correct", "000"_rgb);
     burst_->y = reward_->y = 0.075f * panel.height;
     burst_->alpha = reward_->alpha = 0;

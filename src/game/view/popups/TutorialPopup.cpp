@@ -1,5 +1,7 @@
 #include "game/view/popups/TutorialPopup.h"
 
+#include "game/view/skeletons.h"
+
 namespace game {
 
 namespace {
@@ -135,9 +137,8 @@ void TutorialPopup::addPicture(const Ref<Image>& picture, Point position) {
 }
 
 void TutorialPopup::addTapHint() {
-    tap_ = root.display.in(content_).make<tidemark::spineWrapper>(
-        root, "spine/tap.json",
-        tidemark::SpineOptions{.sheet = tidemark::spineSheet("spine/tap"), .defaultAnimation = "appear"});
+    tap_ = newSkeleton(root, "tap", {.defaultAnimation = "appear"});
+    content_->insert(tap_);
     animTap();
     scope().every(1000ms, [this] { animTap(); });
 }

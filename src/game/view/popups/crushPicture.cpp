@@ -1,6 +1,7 @@
 #include "game/view/popups/crushPicture.h"
 
 #include "game/view/popups/SharePopup.h"
+#include "game/view/skeletons.h"
 #include "game/view/vAvatar.h"
 
 namespace game {
@@ -21,12 +22,13 @@ Ref<DisplayObject> newCrushPicture(Root& root, const ShareArgs& args) {
     const float ground = 0.4f * size.height;
 
     const auto addFigure = [&](const std::string& skeleton, const std::string& sheet, std::string animation, float y) {
-        return layers.make<tidemark::spineWrapper>(
-            root, "spine/" + skeleton + ".json",
-            tidemark::SpineOptions{.sheet = tidemark::spineSheet("spine/" + sheet),
+        auto figure = newSkeleton(root, skeleton,
+                                  {.sheet = tidemark::spineSheet("spine/" + sheet),
                                    .defaultAnimation = std::move(animation),
-                                   .loop = tidemark::Loop::yes,
+                                   .loop = Loop::yes,
                                    .position = {0, y}});
+        picture->insert(figure);
+        return figure;
     };
 
     layers.newImage("img/locations/" + args.bg + ".png", {0, -top}, {0.5, 1});

@@ -2,7 +2,7 @@
 
 #include "game/data/Campaign.h"
 #include "game/utils/rating.h"
-#include "game/view/coinAmount.h"
+#include "game/view/CoinAmount.h"
 #include "game/view/skeletons.h"
 #include "plugins/GameAnalytics/GameAnalytics.h"
 #include "plugins/Leaderboards/Leaderboards.h"
@@ -45,7 +45,7 @@ void StateWonScreen::addPanel() {
     fitWidth(*rankUpTxt, 0.55f * sign->width());
     rankUpTxt->setPosition(-0.44f * sign->width(), 0.02f * sign->height());
 
-    const auto rankReward = newCoinAmount(root, std::to_string(reward_.amount), 100, "000"_rgb);
+    const auto rankReward = root.make<CoinAmount>(std::to_string(reward_.amount), 100, "000"_rgb);
     rankReward->setPosition(0.32f * sign->width(), 0.25f * sign->height());
     panel->insert(rankReward);
 
