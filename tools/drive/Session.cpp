@@ -39,12 +39,15 @@ Session::~Session() = default;
 Session::Launch& Session::launch() {
     if (!launch_) {
         const desktop::Options& host = options_.host;
+        Files::Folders folders = desktop::findFolders(host.dataDir.empty() ? freshData_.path() : host.dataDir);
+        if (!options_.resources.empty())
+            folders.resource = options_.resources;
         launch_ = std::make_unique<Launch>(
             Host{.renderer = renderer_,
                  .speaker = speaker_,
                  .clock = clock,
                  .log = log,
-                 .folders = desktop::findFolders(host.dataDir.empty() ? freshData_.path() : host.dataDir),
+                 .folders = folders,
                  .facts = desktop::factsOf(host.device, renderer_.outputSize()),
                  .settingsFile = host.settingsFile},
             settings_);

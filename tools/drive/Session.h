@@ -18,6 +18,8 @@ struct SessionOptions {
     /// Without a data folder it is a fresh one, and without a size the screen has a pixel for each content unit.
     desktop::Options host;
     std::uint64_t seed = 1;
+    /// In place of the game's own, when given.
+    std::filesystem::path resources;
 };
 
 /// The real game on a device of its own: no window, no sound, and a clock that moves only with its steps. The game

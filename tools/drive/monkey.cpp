@@ -2,6 +2,7 @@
 
 #include "drive/Session.h"
 #include "drive/inspect.h"
+#include "drive/player/Player.h"
 
 namespace drive {
 
@@ -22,9 +23,18 @@ void tapAnywhere(Session& session) {
     session.tap(anywhere(session));
 }
 
-/// Blind taps alone would seldom get far into the menus.
+bool leadsIntoPlay(const DisplayObject* button) {
+    constexpr std::string_view names[] = {"playButton", "primaryButton", "stateButton", "resumeButton", "replayButton"};
+    return std::ranges::count(names, button->name) > 0;
+}
+
+/// Blind taps alone would seldom get far into the menus, and a fair choice of buttons would seldom get out of them.
 Point onAButton(Session& session) {
-    const auto buttons = liveButtons(session);
+    auto buttons = liveButtons(session);
+    if (session.random.real() < 0.9)
+        std::erase_if(buttons, [](const DisplayObject* button) { return button->name == "pauseBtn"; });
+    if (session.random.real() < 0.5 && std::ranges::any_of(buttons, leadsIntoPlay))
+        std::erase_if(buttons, std::not_fn(leadsIntoPlay));
     return buttons.empty() ? anywhere(session) : touchPoint(*session.random.pick(buttons));
 }
 
@@ -59,13 +69,22 @@ void pressBack(Session& session) {
 }
 
 void leaveAndComeBack(Session& session) {
+    // A moment, time for a gift, time for a daily reward, and a date that is set back.
+    constexpr double longestHours[] = {0.01, 1, 48, -6};
     session.suspend();
-    session.clock.elapsed += upTo(session, 3'600'000);
+    session.clock.elapsed += upTo(session, 3'600'000 * session.random.pick(longestHours));
     session.resume();
 }
 
 void wait(Session& session) {
     session.wait(upTo(session, 1500));
+}
+
+/// Blind taps would seldom win a mission.
+void playAWhile(Session& session) {
+    if (sceneName(session) != "gameScene")
+        return tapAButton(session);
+    Player(session, flawless).play(upTo(session, 12'000));
 }
 
 void answer(Session& session) {
@@ -79,9 +98,9 @@ struct Habit {
     void (*act)(Session&);
 };
 
-constexpr Habit habits[] = {{30, tapAnywhere},          {25, tapAButton}, {4, tapAButtonTwice},
+constexpr Habit habits[] = {{29, tapAnywhere},          {25, tapAButton}, {4, tapAButtonTwice},
                             {4, pressTwoButtonsAtOnce}, {10, drag},       {4, pressBack},
-                            {2, leaveAndComeBack},      {17, wait},       {4, answer}};
+                            {2, leaveAndComeBack},      {17, wait},       {4, answer}, {1, playAWhile}};
 
 void actOnce(Session& session) {
     int roll = session.random.between(1, 100);

@@ -1,5 +1,7 @@
 #include "game/scene/Scene.h"
 
+#include "engine/host/Dialogs.h"
+#include "engine/host/Services.h"
 #include "plugins/Stage/Stage.h"
 
 namespace game {
@@ -8,7 +10,16 @@ Scene::Scene(Root& root) : plugins::Scene(root), root(root), W(root.screenWidth)
     root.dispatcher.subscribe(staying_, plugins::STAGE.ready, [this](const plugins::SceneNews& news) {
         stage_ = news.collection;
         const auto* parameters = std::any_cast<SceneParameters>(&news.parameters);
-        enter(parameters ? *parameters : SceneParameters{});
+        try {
+            enter(parameters ? *parameters : SceneParameters{});
+        } catch (const std::exception& error) {
+            // Half a scene can be neither played nor left.
+            staying_.end();
+            this->root.services.dialogs.showAlert(
+                {.title = "The Game's Files Are Damaged", .message = error.what(), .buttons = {"Quit"}},
+                [&runtime = this->root.runtime](auto) { runtime.requestExit(); });
+            throw;
+        }
     });
     root.dispatcher.subscribe(staying_, plugins::STAGE.change, [this] {
         staying_.end();

@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Plays on a data folder that is full or read-only, with a save in it and without. It mounts disks, so scripts/soak
+# gives it a namespace of its own. Usage: bad_disks.sh BUILD
+set -euo pipefail
+build=$1
+work=$(mktemp -d)
+disk=$work/disk
+game=
+trap '[[ -z $game ]] || kill -KILL "$game" 2>/dev/null; umount --quiet --lazy "$disk" || true; rm -rf "$work"' EXIT
+mkdir "$disk"
+
+fail() {
+    cat "$work/log" >&2
+    echo "On a $fault disk with $save save, $*" >&2
+    exit 1
+}
+
+# drive LINE...
+drive() {
+    printf '%s\n' "$@" | "$build/havoc-drive" --data-dir "$disk" - 2>"$work/log"
+}
+
+# Every file but the services' own, which may still find room in a block that they hold.
+contents() {
+    find "$disk" -type f -not -path "$disk/services/*" -exec md5sum {} + | sort
+}
+
+spoil_disk() {
+    case $fault in
+    full) ! cat /dev/zero >"$disk/ballast" 2>/dev/null ;;
+    read-only) mount -o remount,ro "$disk" ;;
+    esac
+}
+
+# It tries to save when it quits, at the latest.
+run_real_game() {
+    "$build/hustings-havoc" --data-dir "$disk" 2>"$work/log" &
+    game=$!
+    sleep 3
+    kill -TERM "$game" || fail "the game ended by itself"
+    wait "$game" || fail "the game exited with $?"
+    game=
+    grep -q "Could not save" "$work/log" || fail "the game didn't say that it couldn't save"
+}
+
+for fault in full read-only; do
+    for save in a no; do
+        mount -t tmpfs -o size=256k none "$disk"
+        coins=0
+        if [[ $save == a ]]; then
+            coins=77
+            drive 'until scene logoSplash' "set coins $coins" || fail "the save couldn't be made"
+        fi
+        spoil_disk
+        before=$(contents)
+
+        drive 'until scene logoSplash' "expect coins $coins" 'set coins 500' suspend resume \
+            'until text Progress Not Saved' 'answer OK' 'until button chooseButton' 'tap chooseButton' \
+            'until button playButton' 'tap playButton' 'until button primaryButton' 'tap primaryButton' \
+            'until button stateButton' 'tap stateButton' 'expect coins 500' 'until scene gameScene' \
+            'play flawless 120 until tutorialStep 2' || fail "the game didn't warn and go on"
+        run_real_game
+        [[ $(contents) == "$before" ]] || fail "the files have changed"
+        drive 'until scene logoSplash' "expect coins $coins" || fail "the old progress is gone"
+
+        umount "$disk"
+        echo "On a $fault disk with $save save, the game warned, went on and changed no file"
+    done
+done
