@@ -75,6 +75,22 @@ TEST(StartUp, AResumeRendersNothingAndReportsTheLastMission) {
     EXPECT_EQ(root.Stage().getCurrentScene(), scene);
 }
 
+TEST(StartUp, ASceneThatCannotBeBuiltStopsAndOffersToQuit) {
+    const support::TempFolder resources;
+    std::filesystem::copy(HAVOC_RESOURCES, resources.path(), std::filesystem::copy_options::recursive);
+    ASSERT_FALSE(engine::writeFile(resources.path() / "data/tutorial_001.json", "{}"));
+    drive::Session session({.resources = resources.path()}, engine::Log([](std::string_view) {}));
+
+    session.app().root.renderScene("gameScene", true, {.us_state = "arizona"});
+    session.wait(3s);
+
+    EXPECT_EQ(session.log.faults(), 1);
+    EXPECT_THAT(drive::visibleTexts(session), Contains(HasSubstr("tutorial_001.json")));
+    EXPECT_TRUE(session.services().answer("Quit"));
+    session.wait(1s);
+    EXPECT_TRUE(session.hasExited());
+}
+
 TEST(SaveWarning, ComesOnceAndNeverInTheMiddleOfPlay) {
     for (const bool inPlay : {false, true}) {
         drive::Session session({}, engine::Log([](std::string_view) {}));

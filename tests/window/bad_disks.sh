@@ -36,7 +36,12 @@ spoil_disk() {
 run_real_game() {
     "$build/hustings-havoc" --data-dir "$disk" 2>"$work/log" &
     game=$!
-    sleep 3
+    # Until it listens for SIGTERM, the 15th signal.
+    until (($(awk '/^SigCgt/ { print "0x" $2 }' "/proc/$game/status") >> 14 & 1)); do
+        kill -0 "$game" || fail "the game didn't start"
+        sleep 0.1
+    done
+    sleep 1
     kill -TERM "$game" || fail "the game ended by itself"
     wait "$game" || fail "the game exited with $?"
     game=

@@ -42,15 +42,14 @@ Session::Launch& Session::launch() {
         Files::Folders folders = desktop::findFolders(host.dataDir.empty() ? freshData_.path() : host.dataDir);
         if (!options_.resources.empty())
             folders.resource = options_.resources;
-        launch_ = std::make_unique<Launch>(
-            Host{.renderer = renderer_,
-                 .speaker = speaker_,
-                 .clock = clock,
-                 .log = log,
-                 .folders = folders,
-                 .facts = desktop::factsOf(host.device, renderer_.outputSize()),
-                 .settingsFile = host.settingsFile},
-            settings_);
+        launch_ = std::make_unique<Launch>(Host{.renderer = renderer_,
+                                                .speaker = speaker_,
+                                                .clock = clock,
+                                                .log = log,
+                                                .folders = folders,
+                                                .facts = desktop::factsOf(host.device, renderer_.outputSize()),
+                                                .settingsFile = host.settingsFile},
+                                           settings_);
         life_ = Life::running;
         launch_->runtime.send(SystemEvent::start);
     }

@@ -98,9 +98,9 @@ struct Habit {
     void (*act)(Session&);
 };
 
-constexpr Habit habits[] = {{29, tapAnywhere},          {25, tapAButton}, {4, tapAButtonTwice},
-                            {4, pressTwoButtonsAtOnce}, {10, drag},       {4, pressBack},
-                            {2, leaveAndComeBack},      {17, wait},       {4, answer}, {1, playAWhile}};
+constexpr Habit habits[] = {{29, tapAnywhere}, {25, tapAButton}, {4, tapAButtonTwice},  {4, pressTwoButtonsAtOnce},
+                            {10, drag},        {4, pressBack},   {2, leaveAndComeBack}, {17, wait},
+                            {4, answer},       {1, playAWhile}};
 
 void actOnce(Session& session) {
     int roll = session.random.between(1, 100);

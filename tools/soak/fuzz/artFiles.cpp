@@ -78,7 +78,8 @@ void fuzzParticles(Round& round) {
     const std::string file = fuzzer.pickResource("emitters", ".pex");
     fuzzer.feedResource(file, [&](Session& session) {
         engine::Runtime& runtime = emptyStage(session).runtime;
-        const auto params = pex::load(runtime.files, runtime.log, file, fs::path(file).replace_extension("png").native());
+        const auto params =
+            pex::load(runtime.files, runtime.log, file, fs::path(file).replace_extension("png").native());
         runtime.display.make<engine::Emitter>(runtime.display, params)->setPosition(runtime.display.screen().center());
         show(session, 2s);
     });
