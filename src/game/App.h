@@ -2,6 +2,7 @@
 
 #include "game/Root.h"
 #include "game/utils/SaveWarning.h"
+#include "game/utils/preload.h"
 
 namespace game {
 
@@ -24,6 +25,7 @@ private:
     bool onAndroidKey(const engine::KeyEvent& event);
 
     SaveWarning saveWarning_{root};
+    ScenePreloader scenePreloader_{root};
     Handle firstSceneListener_;
     bool hasResized_ = false;
 };

@@ -43,7 +43,7 @@ Session::Launch& Session::launch() {
         if (!options_.resources.empty())
             folders.resource = options_.resources;
         launch_ = std::make_unique<Launch>(Host{.renderer = renderer_,
-                                                .speaker = speaker_,
+                                                .speaker = options_.speaker ? *options_.speaker : silence_,
                                                 .clock = clock,
                                                 .log = log,
                                                 .folders = folders,
@@ -156,7 +156,7 @@ Bitmap Session::screenshot() {
     // A text is at its sharpest once it has been painted twice at one size.
     runtime().display.paint();
     runtime().render();
-    return renderer().screenshot();
+    return renderer_.gl().screenshot();
 }
 
 } // namespace drive

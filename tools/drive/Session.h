@@ -20,6 +20,8 @@ struct SessionOptions {
     std::uint64_t seed = 1;
     /// In place of the game's own, when given.
     std::filesystem::path resources;
+    /// None is silent. It must outlive the session.
+    engine::Speaker* speaker = nullptr;
 };
 
 /// The real game on a device of its own: no window, no sound, and a clock that moves only with its steps. The game
@@ -27,7 +29,7 @@ struct SessionOptions {
 class Session {
 public:
     explicit Session(SessionOptions options = {}, engine::Log log = {});
-    ~Session();
+    virtual ~Session();
 
     engine::Log log;
     engine::VirtualClock clock;
@@ -38,10 +40,10 @@ public:
     engine::Runtime& runtime();
     desktop::Services& services();
     game::App& app();
-    desktop::GlRenderer& renderer() { return renderer_.gl(); }
+    desktop::OffscreenRenderer& renderer() { return renderer_; }
 
     /// Only the clock moves while the game is suspended or has exited.
-    void step();
+    virtual void step();
     void wait(engine::Duration time);
     /// Steps until `holds` does. False when the limit is reached first.
     bool waitUntil(const std::function<bool()>& holds, engine::Duration limit = std::chrono::seconds(120));
@@ -73,7 +75,7 @@ private:
     SessionOptions options_;
     support::TempFolder freshData_;
     desktop::OffscreenRenderer renderer_;
-    engine::SilentSpeaker speaker_;
+    engine::SilentSpeaker silence_;
     std::map<std::string, std::string> settings_;
     Life life_ = Life::running;
     std::unique_ptr<Launch> launch_;

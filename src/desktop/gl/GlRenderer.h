@@ -16,7 +16,7 @@ public:
     GlRenderer(Surface& surface, engine::Log& log);
 
     engine::Size outputSize() const override { return surface_.size(); }
-    void prepare(const std::shared_ptr<engine::Texture>& texture) override { textures_.prepare(texture); }
+    void prepare(const std::shared_ptr<engine::Texture>& texture) override { textures_.request(*texture); }
     void draw(const engine::DrawList& list) override;
     engine::Bitmap capture(const engine::DrawList& list, int width, int height) override;
 
@@ -24,6 +24,8 @@ public:
     engine::Bitmap screenshot();
     /// Waits until it really has been.
     void finish();
+    /// Whether a prepared texture is still on its way.
+    bool isLoading() { return textures_.isLoading(); }
     /// How many GL draw calls the last picture took.
     int drawCalls() const { return drawCalls_; }
 

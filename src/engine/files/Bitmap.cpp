@@ -1,32 +1,13 @@
 #include "engine/files/Bitmap.h"
 
+#include "engine/files/PngReader.h"
+
 #include <png.h>
 #include <stdexcept>
 
 namespace engine {
 
 namespace {
-
-constexpr png_uint_32 longestSide = 8192;
-
-struct Png : png_image {
-    Png() : png_image{.version = PNG_IMAGE_VERSION} {}
-    Png(const Png&) = delete;
-    Png& operator=(const Png&) = delete;
-    ~Png() { png_image_free(this); }
-
-    bool open(const std::filesystem::path& path) {
-        return png_image_begin_read_from_file(this, path.c_str()) && width <= longestSide && height <= longestSide;
-    }
-};
-
-void premultiply(Pixel& pixel) {
-    const auto scaled = [&](std::uint8_t part) { return static_cast<std::uint8_t>((part * pixel.a + 127) / 255); };
-    if (pixel.a == 0)
-        pixel = {};
-    else if (pixel.a < 255)
-        pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
-}
 
 void unpremultiply(Pixel& pixel) {
     if (pixel.a == 255 || pixel.a == 0)
@@ -38,29 +19,19 @@ void unpremultiply(Pixel& pixel) {
 } // namespace
 
 std::optional<Size> readPngSize(const std::filesystem::path& path) {
-    Png png;
-    if (!png.open(path))
-        return std::nullopt;
-    return Size(png.width, png.height);
+    const PngReader png(path);
+    return png.isOpen() ? std::optional(Size(png.width(), png.height())) : std::nullopt;
 }
 
 std::optional<Bitmap> readPng(const std::filesystem::path& path) {
-    Png png;
-    if (!png.open(path))
-        return std::nullopt;
-    png.format = PNG_FORMAT_RGBA;
-    Bitmap bitmap(static_cast<int>(png.width), static_cast<int>(png.height));
-    if (!png_image_finish_read(&png, nullptr, bitmap.pixels.data(), 0, nullptr))
-        return std::nullopt;
-    for (Pixel& pixel : bitmap.pixels)
-        premultiply(pixel);
-    return bitmap;
+    PngReader png(path);
+    return png.next(png.height());
 }
 
 std::string encodePng(Bitmap bitmap) {
     for (Pixel& pixel : bitmap.pixels)
         unpremultiply(pixel);
-    Png png;
+    png_image png{.version = PNG_IMAGE_VERSION};
     png.width = static_cast<png_uint_32>(bitmap.width);
     png.height = static_cast<png_uint_32>(bitmap.height);
     png.format = PNG_FORMAT_RGBA;

@@ -63,6 +63,7 @@ void Ending::failMission() {
     visit_.logMissionEvent("Failed Mission:points", status.score);
     visit_.logMissionEvent("Failed Mission:time", status.sessionMins);
     recordHighScore();
+    preloaded_ = preload(root_, "crush");
 
     root_.runtime.audio.channel(root_.audio.currentBackgroundChannel).fadeOut(250ms);
     failJingle();
@@ -92,6 +93,7 @@ void Ending::endGame() {
     visit_.status.hasAgents = visit_.field->hasShield();
     gameOver_.openGameOver();
     offers_.chooseOffer(oldHiScore_);
+    preloaded_ = preload(root_, "gameOver");
     root_.data.save();
 }
 

@@ -4,6 +4,7 @@
 #include "game/scene/gameScene/GameOver.h"
 #include "game/scene/gameScene/Offers.h"
 #include "game/scene/gameScene/Sharing.h"
+#include "game/utils/preload.h"
 
 namespace game {
 
@@ -25,6 +26,8 @@ private:
     Root& root_;
     /// As it stood before the last failure.
     int oldHiScore_ = 0;
+    /// For the popups that may open next.
+    HeldImages preloaded_;
 
     OpenPopups popups_{visit_};
     Sharing sharing_{visit_, popups_};

@@ -7,14 +7,8 @@
 
 namespace game {
 
-Preload::Preload(Root& root, const PlayData& data, const std::string& heroSkin) {
-    engine::Assets& assets = root.runtime.assets;
-    textures_.push_back(assets.texture("spine/hero/" + heroSkin + ".png"));
-    for (const char* file :
-         {"spine/hero/props.png", "spine/secret_service.png", "spine/podium.png", "spine/eagle.png", "spine/baby.png",
-          "spine/chest.png", "spine/bonus_mode_intro.png", "spine/arrow.png", "img/ground_target.png", "img/halo.png"})
-        textures_.push_back(assets.texture(file));
-
+Preload::Preload(Root& root, const PlayData& data, const std::string& heroSkin)
+    : heroSheet_(root.runtime.assets.texture("spine/hero/" + heroSkin + ".png")) {
     // A skeleton's file is read when its first object is made, and kept.
     root.make<Eagle>(TrapRecord())->remove();
     root.make<Baby>(TrapRecord())->remove();

@@ -5,13 +5,13 @@
 
 namespace game {
 
-/// Reads what play will need, and holds it for the visit, so that nothing is decoded in the middle of a mission.
+/// Reads what play will need besides the images of data/preload.json, so that no file is read during a mission.
 class Preload {
 public:
     Preload(Root& root, const PlayData& data, const std::string& heroSkin);
 
 private:
-    std::vector<std::shared_ptr<engine::Texture>> textures_;
+    std::shared_ptr<engine::Texture> heroSheet_;
 };
 
 } // namespace game

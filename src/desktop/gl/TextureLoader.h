@@ -1,0 +1,57 @@
+#pragma once
+
+#include "desktop/gl/GlTexture.h"
+#include "desktop/gl/SharedContext.h"
+
+#include <array>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+namespace desktop {
+
+/// Turns image files into textures in the background, so that a frame pays for neither decoding nor upload.
+class TextureLoader {
+public:
+    /// The loading of one file, done once, by the first thread that wants the result. The texture goes with it.
+    class Job {
+    public:
+        Job(TextureLoader& loader, std::filesystem::path file) : loader_(loader), file_(std::move(file)) {}
+        ~Job() { loader_.discard(texture_); }
+
+        /// Waits if another thread is at it.
+        const GlTexture& result();
+
+    private:
+        TextureLoader& loader_;
+        std::filesystem::path file_;
+        std::once_flag once_;
+        GlTexture texture_;
+    };
+
+    /// It serves the current context, and must outlive its jobs.
+    TextureLoader();
+
+    /// A job that is let go of before its turn never starts.
+    std::shared_ptr<Job> start(const std::filesystem::path& file);
+    bool isBusy();
+
+    /// On any thread, whatever context is current.
+    void discard(const GlTexture& texture);
+    void deleteDiscarded();
+
+private:
+    void work(const std::stop_token& stop);
+
+    /// One for each worker.
+    std::array<SharedContext, 2> contexts_;
+    std::mutex mutex_;
+    std::condition_variable_any wakeUp_;
+    std::deque<std::weak_ptr<Job>> queue_;
+    int busyWorkers_ = 0;
+    std::vector<unsigned> discarded_;
+    std::vector<std::jthread> workers_;
+};
+
+} // namespace desktop
