@@ -41,7 +41,7 @@ public:
         // A tap that comes before it has begun to show can ask for it again, and nothing would be left to close the
         // first.
         if (*this)
-            popup_.lock()->close();
+            (*this)->close();
         const auto popup = visit_.root.make<Popup>(std::forward<Arguments>(arguments)...);
         visit_.scene.removeWithScene(popup);
         popup_ = popup;
