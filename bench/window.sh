@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Measures the real game in a window of 450x800 on a virtual display: the time from its launch to its first frame, its
+# resident memory in play, and the processor time that it takes while suspended.
+set -euo pipefail
+build=$(dirname "$0")/../build/release
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null; wait; rm -rf "$work"' EXIT
+
+mkfifo "$work/display"
+Xvfb -displayfd 3 -noreset -screen 0 450x800x24 -fbdir "$work" 3>"$work/display" 2>/dev/null &
+export DISPLAY=":$(head -1 "$work/display")"
+"$build/havoc-drive" --data-dir "$work/data" - 2>/dev/null <<'END'
+until button chooseButton
+tap chooseButton
+until scene title
+set tutorialStep 11
+END
+
+# The display is a file, which ends with its bottom right pixel.
+screen_is_black() { [[ $(tail -c 4 "$work/Xvfb_screen0" | od -An -N3 -tx1) == " 00 00 00" ]]; }
+launch() {
+  "$build/hustings-havoc" --size 450x800 --data-dir "$work/data" 2>/dev/null &
+  game=$!
+}
+click_after() { sleep "$1" && xdotool mousemove "$2" "$3" click 1; }
+megabytes() { awk -v key="$1:" '$1 == key { print int($2 / 1024) }' "/proc/$game/status"; }
+nanoseconds_run() { cat "/proc/$game/task/"*/schedstat | awk '{ sum += $1 } END { printf "%.0f", sum }'; }
+
+for _ in {1..9}; do
+  until screen_is_black; do :; done
+  start=$(date +%s%3N)
+  launch
+  while screen_is_black; do kill -0 "$game"; done
+  echo $(($(date +%s%3N) - start)) >>"$work/launches"
+  kill "$game"
+  wait "$game"
+done
+echo "launch to first frame, ms: $(sort -n "$work/launches" | xargs)"
+
+launch
+click_after 5 395 750 # play
+click_after 1 225 250 # primaries
+click_after 2 225 690 # a state
+sleep 8
+echo "resident in play, MB: $(megabytes VmRSS), of which libraries $(megabytes RssFile); peak $(megabytes VmHWM)"
+
+# Without a window manager, nothing has the focus until it is given.
+xdotool windowfocus "$(xdotool search --name 'Hustings Havoc')" sleep 0.5
+xdotool windowfocus "$(xdotool search --maxdepth 0 --name '')" sleep 1
+before=$(nanoseconds_run)
+sleep 5
+echo "processor time in 5 s suspended, ms: $((($(nanoseconds_run) - before) / 1000000))"
