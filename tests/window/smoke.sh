@@ -55,6 +55,16 @@ click_into_a_game() {
     done
 }
 
+# Esc on the title, then Yes. A round that comes too early is repeated, and the last one may find the window gone.
+quit_from_the_title() {
+    local deadline=$((SECONDS + 180)) pause=4
+    while kill -0 "$game" 2>/dev/null; do
+        ((SECONDS < deadline)) || fail "Esc and Yes didn't end the game"
+        xdotool key Escape sleep "$((pause++))e-1"
+        click 320 490 2>/dev/null || true
+    done
+}
+
 exits_cleanly() {
     timeout 30 tail --pid="$game" -s 0.1 -f /dev/null || fail "the game didn't exit $1"
     wait "$game" || fail "the game exited with $? $1"
@@ -72,6 +82,11 @@ click 450 300
 kill -TERM "$game"
 exits_cleanly "on SIGTERM"
 [[ -s $data/brio_persistent ]] || fail "no progress was saved"
+
+# No such sound driver exists, so this launch has no sound device either.
+ALSOFT_DRIVERS=none start
+quit_from_the_title
+exits_cleanly "after Yes"
 
 for device in android ios amazon simulator; do
     rm -rf "${data:?}"/*

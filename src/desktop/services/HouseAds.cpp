@@ -85,14 +85,15 @@ void HouseAds::showBanner(const std::string&, const engine::BannerOptions& optio
     const Slogan& slogan = slogans[served_++ % slogans.size()];
     const Rect& screen = banner_.display().screen();
     banner_.setPosition(Point(screen.left, screen.top) + options.position);
-    const Rect strip = Rect::at({}, {screen.width(), 100});
-    blocker(banner_, strip, navy);
-    box(banner_, {0, strip.bottom - 3, strip.right, strip.bottom + 3}, ink);
-    star(banner_, {54, 52}, 34, gold);
-    constexpr auto left = engine::Align::left;
-    text(banner_, {106, 32}, slogan.headline, {.size = 42, .color = gold, .align = left, .font = "FilmotypePower"});
-    text(banner_, {106, 75}, slogan.smallPrint, {.size = 30, .color = white, .align = left});
-    button(banner_, Rect::around({strip.right - 84, 49}, {140, 70}), "Hide Ad", red, [this] { hideBanner(); });
+    // It keeps to its corner: the coins beside it are what the player is asked to spend.
+    const Rect plate = Rect::at({10, 10}, {210, 116});
+    blocker(banner_, plate, navy.withAlpha(0));
+    solid(banner_, plate, navy, 22);
+    shrinkToWidth(text(banner_, {plate.center().x - 2, plate.top + 32}, slogan.headline,
+                       {.size = 34, .color = gold, .font = "FilmotypePower"}),
+                  plate.width() - 24);
+    button(banner_, Rect::around({plate.center().x, plate.bottom - 29}, {plate.width(), 58}), "Hide Ad", red,
+           [this] { hideBanner(); });
     report(AdEvent::Phase::shown);
 }
 

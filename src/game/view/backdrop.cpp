@@ -8,14 +8,16 @@ Ref<Image> newBackdrop(Root& root) {
     return backdrop;
 }
 
+Ref<Image> newTitleStar(Root& root, float x, float width) {
+    auto star = root.display.newImage("img/star_shape.png", {x, 0});
+    fitWidth(*star, width);
+    return star;
+}
+
 Ref<Group> newStarredTitle(Root& root, std::string_view text, float fontSize) {
     const auto msgTxt = root.display.newText(text, cartonSix, fontSize);
-    auto title = root.display.newGroup(msgTxt);
-    for (const float side : {-1.f, 1.f}) {
-        const auto star = root.display.in(title).newImage("img/star_shape.png");
-        star->x = side * std::max(0.6f * msgTxt->width(), 0.5f * msgTxt->width() + 0.6f * star->width());
-    }
-    return title;
+    const float reach = std::max(0.6f * msgTxt->width(), 0.5f * msgTxt->width() + 0.6f * titleStarWidth);
+    return root.display.newGroup(msgTxt, newTitleStar(root, -reach), newTitleStar(root, reach));
 }
 
 } // namespace game

@@ -1,5 +1,6 @@
 #include "game/view/popups/ContinuePopup.h"
 
+#include "game/view/backdrop.h"
 #include "game/view/popups/continue/OfferPanel.h"
 #include "game/view/popups/continue/RankDisplay.h"
 #include "game/view/popups/continue/ScoreBubbles.h"
@@ -55,8 +56,7 @@ void ContinuePopup::addOffer() {
 
 void ContinuePopup::addTitle() {
     msgTxt_ = root.display.newText("", cartonSix, 55);
-    stars_ = root.display.newGroup(root.display.newImage("img/star_shape.png", {-0.4f * W, 0}),
-                                   root.display.newImage("img/star_shape.png", {0.4f * W, 0}));
+    stars_ = root.display.newGroup(newTitleStar(root, -0.4f * W), newTitleStar(root, 0.4f * W));
     title_ = here().newGroup(msgTxt_, stars_);
     title_->y = -0.36f * H;
     title_->alpha = 0;

@@ -1,6 +1,7 @@
 #include "game/view/popups/TriviaPopup.h"
 
 #include "game/data/Trivia.h"
+#include "game/view/backdrop.h"
 #include "game/view/skeletons.h"
 #include "game/view/trivia/vTriviaButton.h"
 #include "game/view/trivia/vTriviaMsg.h"
@@ -96,7 +97,7 @@ void TriviaPopup::setupScore(Size panel) {
 void TriviaPopup::setupResults(Size panel) {
     const auto title = here().newGroup(root.display.newText("GOOD JOB", cartonSix, 100));
     for (const float side : {-0.3f, 0.3f})
-        fitWidth(*root.display.in(title).newImage("img/star_shape.png", {side * W, 0}), 0.15f * W);
+        title->insert(newTitleStar(root, side * W, 0.15f * W));
     title_ = title;
     title_->y = -0.32f * panel.height;
 
