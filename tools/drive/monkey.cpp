@@ -23,8 +23,9 @@ void tapAnywhere(Session& session) {
     session.tap(anywhere(session));
 }
 
-bool leadsIntoPlay(const DisplayObject* button) {
-    constexpr std::string_view names[] = {"playButton", "primaryButton", "stateButton", "resumeButton", "replayButton"};
+bool leadsDeeper(const DisplayObject* button) {
+    constexpr std::string_view names[] = {"playButton",  "primaryButton", "stateButton", "resumeButton",
+                                          "dailyButton", "giftButton",    "share",       "answer"};
     return std::ranges::count(names, button->name) > 0;
 }
 
@@ -33,8 +34,8 @@ Point onAButton(Session& session) {
     auto buttons = liveButtons(session);
     if (session.random.real() < 0.9)
         std::erase_if(buttons, [](const DisplayObject* button) { return button->name == "pauseBtn"; });
-    if (session.random.real() < 0.5 && std::ranges::any_of(buttons, leadsIntoPlay))
-        std::erase_if(buttons, std::not_fn(leadsIntoPlay));
+    if (session.random.real() < 0.5 && std::ranges::any_of(buttons, leadsDeeper))
+        std::erase_if(buttons, std::not_fn(leadsDeeper));
     return buttons.empty() ? anywhere(session) : touchPoint(*session.random.pick(buttons));
 }
 

@@ -1,6 +1,8 @@
 #include "soak/fuzz/Fuzzer.h"
 
 #include "desktop/Folders.h"
+#include "game/App.h"
+#include "plugins/Stage/Stage.h"
 #include "soak/fuzz/mutate.h"
 #include "soak/guide.h"
 
@@ -79,6 +81,28 @@ void Fuzzer::feedResource(const std::string& name, const std::function<void(driv
         drive::Session session = newSession();
         session.log.protect(name, [&] { use(session); });
         return session.log.faults() == 0;
+    });
+}
+
+void Fuzzer::feedStage(const std::string& name, const std::function<void(drive::Session&, const std::string&)>& use) {
+    drive::Session session = newSession({}, {});
+    session.step();
+    session.app().root.Stage().removeScene();
+    use(session, name);
+    require(session, true);
+    session.log.write("Damaging " + name);
+    session.log = engine::Log([](std::string_view) {});
+
+    int number = 0;
+    feed(engine::readFile(resources() / name).value(), [&](const std::string& text) {
+        session.runtime().display.stage().removeChildren();
+        session.step();
+        const std::string file = fs::path(name).replace_filename(std::to_string(++number)) +=
+            fs::path(name).extension();
+        overwrite(resources() / file, text);
+        const int faults = session.log.faults();
+        session.log.protect(file, [&] { use(session, file); });
+        return session.log.faults() == faults;
     });
 }
 

@@ -24,6 +24,8 @@ public:
     /// The same, with each written over a resource and given a new game, which may throw or report faults.
     /// With the undamaged file it must do neither.
     void feedResource(const std::string& name, const std::function<void(drive::Session&)>& use);
+    /// The same, and faster: one game's empty stage takes them all, each under a name of its own.
+    void feedStage(const std::string& name, const std::function<void(drive::Session&, const std::string& file)>& use);
 
 private:
     Round& round_;

@@ -1,5 +1,4 @@
 #include "game/App.h"
-#include "plugins/Stage/Stage.h"
 #include "soak/fuzz/Fuzzer.h"
 #include "tidemark/pex.h"
 #include "tidemark/spineWrapper.h"
@@ -17,15 +16,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-game::Root& emptyStage(Session& session) {
-    game::Root& root = session.app().root;
-    session.step();
-    root.Stage().removeScene();
-    return root;
-}
-
 void animate(Session& session, const std::string& file) {
-    game::Root& root = emptyStage(session);
+    game::Root& root = session.app().root;
     const auto figure = root.display.make<spineWrapper>(root, file, SpineOptions{.onEvent = [](const auto&) {}});
     // Which sheet a skeleton is shown on is up to the game, so a twin shows one picture for every attachment.
     engine::Display& display = root.runtime.display;
@@ -47,9 +39,16 @@ void animate(Session& session, const std::string& file) {
     }
 }
 
+void emit(Session& session, const std::string& file) {
+    engine::Runtime& runtime = session.runtime();
+    const auto params = pex::load(runtime.files, runtime.log, file, "emitters/bling.png");
+    runtime.display.make<engine::Emitter>(runtime.display, params)->setPosition(runtime.display.screen().center());
+    show(session, 2s);
+}
+
 void runMap(Session& session, const std::string& file) {
     using namespace tiledTools;
-    game::Root& root = emptyStage(session);
+    game::Root& root = session.app().root;
     const auto map = tiled::load(root, file);
     root.runtime.physics.start();
     for (const auto create : {+[](TileMap& map) { createBodies(map); }, createChains, createJoints, createParticles,
@@ -61,28 +60,18 @@ void runMap(Session& session, const std::string& file) {
     center(*map);
     boundsCheck(*map);
     show(session, 600ms);
-    map->destroy();
-    session.step();
 }
 
 } // namespace
 
 void fuzzSkeletons(Round& round) {
     Fuzzer fuzzer(round);
-    const std::string file = fuzzer.pickResource("spine", ".json");
-    fuzzer.feedResource(file, [&](Session& session) { animate(session, file); });
+    fuzzer.feedStage(fuzzer.pickResource("spine", ".json"), animate);
 }
 
 void fuzzParticles(Round& round) {
     Fuzzer fuzzer(round);
-    const std::string file = fuzzer.pickResource("emitters", ".pex");
-    fuzzer.feedResource(file, [&](Session& session) {
-        engine::Runtime& runtime = emptyStage(session).runtime;
-        const auto params =
-            pex::load(runtime.files, runtime.log, file, fs::path(file).replace_extension("png").native());
-        runtime.display.make<engine::Emitter>(runtime.display, params)->setPosition(runtime.display.screen().center());
-        show(session, 2s);
-    });
+    fuzzer.feedStage(fuzzer.pickResource("emitters", ".pex"), emit);
 }
 
 void fuzzMaps(Round& round) {
@@ -97,7 +86,7 @@ void fuzzMaps(Round& round) {
     overwrite(resources / "pex/bling.pex", engine::readFile(resources / "emitters/bling.pex").value());
     for (const char* picture : {"maps/tiles.png", "pex/bling.png", "bling.png"})
         fs::copy_file(resources / "emitters/bling.png", resources / picture);
-    fuzzer.feedResource(file, [&](Session& session) { runMap(session, file); });
+    fuzzer.feedStage(file, runMap);
 }
 
 } // namespace soak
