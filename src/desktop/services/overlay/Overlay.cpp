@@ -13,8 +13,8 @@ namespace easing = engine::easing;
 
 namespace {
 
-/// The top of the screen is the game's: its score and coins often change just when there is something to note.
-constexpr float noteClearance = 190;
+/// From the screen's bottom. Above lie the coins, the headings and whatever is falling; below, the buttons.
+constexpr float noteClearance = 176;
 
 engine::Ref<Group> newLayer(engine::Display& display) {
     return std::static_pointer_cast<Group>(group(display.overlay()).shared_from_this());
@@ -103,7 +103,7 @@ void Overlay::showNote(std::string heading, std::string message) {
 void Overlay::slideNextNote() {
     const Rect plate = Rect::around({}, {560, 112});
     const Rect& screen = display_.screen();
-    Group& note = group(*noteLayer_, {screen.right + plate.width(), screen.top + noteClearance + plate.bottom});
+    Group& note = group(*noteLayer_, {screen.right + plate.width(), screen.bottom - noteClearance - plate.bottom});
     solid(note, plate, navy, 28);
     star(note, {plate.left + 58, 3}, 36, gold);
     const auto line = [&](float y, const std::string& words, float size, Color color) {
