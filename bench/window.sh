@@ -4,6 +4,8 @@
 set -euo pipefail
 build=$(dirname "$0")/../build/release
 work=$(mktemp -d)
+unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+export ALSOFT_DRIVERS=null
 trap 'kill $(jobs -p) 2>/dev/null; wait; rm -rf "$work"' EXIT
 
 mkfifo "$work/display"
@@ -16,24 +18,26 @@ until scene title
 set tutorialStep 11
 END
 
-# The display is a file, which ends with its bottom right pixel.
-screen_is_black() { [[ $(tail -c 4 "$work/Xvfb_screen0" | od -An -N3 -tx1) == " 00 00 00" ]]; }
+# The display is a file with a short header and four bytes for each pixel.
+screen_is_black() { cmp -s -n 4 -i $((450 * 400 * 4)):0 "$work/Xvfb_screen0" /dev/zero; }
+# Unlike sleep, it starts no process that would compete with the game.
+pause() { read -rt 0.01 <>"$work/display" || true; }
 launch() {
-  "$build/hustings-havoc" --size 450x800 --data-dir "$work/data" 2>/dev/null &
-  game=$!
+    "$build/hustings-havoc" --size 450x800 --data-dir "$work/data" 2>/dev/null &
+    game=$!
 }
 click_after() { sleep "$1" && xdotool mousemove "$2" "$3" click 1; }
 megabytes() { awk -v key="$1:" '$1 == key { print int($2 / 1024) }' "/proc/$game/status"; }
 nanoseconds_run() { cat "/proc/$game/task/"*/schedstat | awk '{ sum += $1 } END { printf "%.0f", sum }'; }
 
 for _ in {1..9}; do
-  until screen_is_black; do :; done
-  start=$(date +%s%3N)
-  launch
-  while screen_is_black; do kill -0 "$game"; done
-  echo $(($(date +%s%3N) - start)) >>"$work/launches"
-  kill "$game"
-  wait "$game"
+    until screen_is_black; do pause; done
+    start=$(date +%s%3N)
+    launch
+    while screen_is_black; do kill -0 "$game" && pause || exit; done
+    echo $(($(date +%s%3N) - start)) >>"$work/launches"
+    kill "$game"
+    wait "$game"
 done
 echo "launch to first frame, ms: $(sort -n "$work/launches" | xargs)"
 

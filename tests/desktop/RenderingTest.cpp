@@ -166,6 +166,23 @@ TEST_F(Rendering, AShrunkenImageIsAveragedRatherThanSampled) {
     EXPECT_THAT(shot().at(50, 100), looksLike({32, 32, 32, 255}));
 }
 
+TEST_F(Rendering, ATallImageLoadedAheadIsWholeAtEverySize) {
+    shot();
+    shot();
+    const Frame frame = file("tall.png", quarters(330));
+    renderer.gl().prepare(frame.texture);
+    while (renderer.gl().isLoading())
+        std::this_thread::yield();
+
+    const auto image = place<Image>(middle, frame);
+    for (const int side : {80, 40, 20}) {
+        image->size = Size(side, side);
+        const Bitmap screen = shot();
+        EXPECT_EQ(screen.at(50 - side / 4, 100 - side / 2), red) << side;
+        EXPECT_EQ(screen.at(50 - side / 4, 99 + side / 2), blue) << side;
+    }
+}
+
 TEST_F(Rendering, OnlyAnOpaqueBackdropSparesWhatLiesUnderIt) {
     box(middle, screenSize, {1, 0, 1});
     const auto backdrop = place<Image>(middle, file("opaque.png", quarters(200)));

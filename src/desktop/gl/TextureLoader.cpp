@@ -1,5 +1,7 @@
 #include "desktop/gl/TextureLoader.h"
 
+#include "desktop/gl/SharedContext.h"
+
 #include <GLES3/gl3.h>
 #include <malloc.h>
 
@@ -16,12 +18,16 @@ TextureLoader::TextureLoader() {
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
     mallopt(M_TRIM_THRESHOLD, 2 << 20);
 #endif
-    for (const SharedContext& context : contexts_)
-        workers_.emplace_back([this, &context](const std::stop_token& stop) {
-            if (!context.enter())
+}
+
+void TextureLoader::startWorkers() {
+    constexpr std::size_t workerCount = 2;
+    while (workers_.size() < workerCount)
+        workers_.emplace_back([this, context = std::make_unique<SharedContext>()](const std::stop_token& stop) {
+            if (!context->enter())
                 return;
             work(stop);
-            context.leave();
+            context->leave();
         });
 }
 

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "desktop/gl/GlTexture.h"
-#include "desktop/gl/SharedContext.h"
 
-#include <array>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -30,8 +28,11 @@ public:
         GlTexture texture_;
     };
 
-    /// It serves the current context, and must outlive its jobs.
+    /// It must outlive its jobs.
     TextureLoader();
+
+    /// They serve the current context. Until they run, a job is done when its result is wanted.
+    void startWorkers();
 
     /// A job that is let go of before its turn never starts.
     std::shared_ptr<Job> start(const std::filesystem::path& file);
@@ -44,8 +45,6 @@ public:
 private:
     void work(const std::stop_token& stop);
 
-    /// One for each worker.
-    std::array<SharedContext, 2> contexts_;
     std::mutex mutex_;
     std::condition_variable_any wakeUp_;
     std::deque<std::weak_ptr<Job>> queue_;

@@ -34,6 +34,13 @@ const GlTexture& TextureStore::get(Texture& texture) {
     return known.ofBitmap;
 }
 
+void TextureStore::tidy() {
+    // Starting them and their first jobs would hold up the launch.
+    if (!std::exchange(isFirstPicture_, false))
+        loader_.startWorkers();
+    loader_.deleteDiscarded();
+}
+
 TextureStore::Entry& TextureStore::entry(Texture& texture) {
     if (!texture.backend) {
         auto made = std::make_unique<Entry>(loader_);

@@ -11,7 +11,6 @@ namespace desktop {
 /// Gets the engine's textures into OpenGL, and out again when they are freed. It must outlive them.
 class TextureStore {
 public:
-    /// It serves the current context.
     explicit TextureStore(engine::Log& log) : log_(log) {}
 
     /// Starts loading, if there is anything to load.
@@ -22,8 +21,8 @@ public:
 
     /// Waits for whatever the texture still needs. A damaged image is reported once.
     const GlTexture& get(engine::Texture& texture);
-    /// Deletes the textures that have been freed.
-    void tidy() { loader_.deleteDiscarded(); }
+    /// The chores before each picture, such as deleting the textures that have been freed.
+    void tidy();
 
 private:
     struct Entry;
@@ -32,6 +31,7 @@ private:
 
     engine::Log& log_;
     TextureLoader loader_;
+    bool isFirstPicture_ = true;
 };
 
 } // namespace desktop

@@ -63,7 +63,6 @@ void Ending::failMission() {
     visit_.logMissionEvent("Failed Mission:points", status.score);
     visit_.logMissionEvent("Failed Mission:time", status.sessionMins);
     recordHighScore();
-    preloaded_ = preload(root_, "crush");
 
     root_.runtime.audio.channel(root_.audio.currentBackgroundChannel).fadeOut(250ms);
     failJingle();
@@ -71,6 +70,7 @@ void Ending::failMission() {
         root_.audio.sfx(SFX.missionFail);
         continueOffer_.openContinueOffer(skipOffer, oldHiScore_);
     });
+    preloaded_ = preload(root_, "crush");
 }
 
 void Ending::failJingle() const {
