@@ -18,6 +18,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
+constexpr auto patience = 30s;
+
 /// Counts the processor's time, which a busy machine doesn't stretch. The sanitizers show where the abort came.
 void setHangAlarm(std::chrono::seconds limit) {
     std::signal(SIGPROF, [](int) {
@@ -63,7 +65,7 @@ void Fuzzer::feed(const std::string& original, const std::function<bool(const st
         const std::string text = mutate(original, random);
         if (!round_.evidence.empty())
             overwrite(round_.evidence, text);
-        setHangAlarm(30s);
+        setHangAlarm(patience);
         ++round_.tally[use(text) ? "files taken" : "files refused"];
     }
     setHangAlarm(0s);
@@ -116,6 +118,8 @@ void overwrite(const fs::path& file, std::string_view text) {
 void show(drive::Session& session, engine::Duration time) {
     constexpr engine::Duration between = 200ms;
     for (; time > 0ms; time -= between) {
+        // A heap of bodies makes every step slow, which is no hang.
+        setHangAlarm(patience);
         session.wait(between);
         session.runtime().display.paint();
     }
