@@ -112,4 +112,16 @@ void WholeVisit(benchmark::State& state) {
 }
 BENCHMARK(WholeVisit)->Iterations(3 * 60 * engine::framesPerSecond)->Unit(benchmark::kMillisecond);
 
+/// Play as havoc-drive runs it, with the simulated player's own thinking.
+void HeadlessPlay(benchmark::State& state) {
+    drive::Session session;
+    const engine::Runtime& runtime = startVisit(session).runtime;
+    const Duration start = runtime.now();
+    for ([[maybe_unused]] const auto iteration : state)
+        drive::Player(session, drive::flawless).play(10min);
+    const std::chrono::duration<double> played = runtime.now() - start;
+    state.counters["game_seconds"] = {played.count(), benchmark::Counter::kIsRate};
+}
+BENCHMARK(HeadlessPlay)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
 } // namespace

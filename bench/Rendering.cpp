@@ -56,6 +56,6 @@ void FullScreenQuads(benchmark::State& state) {
     }
     stage.measure(state);
 }
-BENCHMARK(FullScreenQuads)->Arg(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(FullScreenQuads)->Arg(3)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

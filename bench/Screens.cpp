@@ -102,6 +102,7 @@ void Screen(benchmark::State& state, const Sight& sight) try {
     for (const Sight& sight : sights())
         benchmark::RegisterBenchmark(("Screen/" + sight.name).c_str(), Screen, sight)
             ->Iterations(engine::framesPerSecond)
+            ->MeasureProcessCPUTime()
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
     return true;

@@ -18,10 +18,13 @@ until scene title
 set tutorialStep 11
 END
 
-# The display is a file with a short header and four bytes for each pixel.
-screen_is_black() { cmp -s -n 4 -i $((450 * 400 * 4)):0 "$work/Xvfb_screen0" /dev/zero; }
-# Unlike sleep, it starts no process that would compete with the game.
-pause() { read -rt 0.01 <>"$work/display" || true; }
+# await_screen black|lit. The display is a file with a short header and four bytes for each pixel. One process watches
+# it, since starting many would slow the game down.
+await_screen() {
+    perl -e 'open F, $ARGV[0]; alarm 30;
+        do { select undef, undef, undef, 0.002; sysseek F, 450 * 400 * 4, 0; sysread F, $pixel, 3 }
+        until ($pixel eq "\0\0\0" ? "black" : "lit") eq $ARGV[1]' "$work/Xvfb_screen0" "$1"
+}
 launch() {
     "$build/hustings-havoc" --size 450x800 --data-dir "$work/data" 2>/dev/null &
     game=$!
@@ -31,11 +34,11 @@ megabytes() { awk -v key="$1:" '$1 == key { print int($2 / 1024) }' "/proc/$game
 nanoseconds_run() { cat "/proc/$game/task/"*/schedstat | awk '{ sum += $1 } END { printf "%.0f", sum }'; }
 
 for _ in {1..9}; do
-    until screen_is_black; do pause; done
-    start=$(date +%s%3N)
+    await_screen black
+    start=${EPOCHREALTIME/[.,]/}
     launch
-    while screen_is_black; do kill -0 "$game" && pause || exit; done
-    echo $(($(date +%s%3N) - start)) >>"$work/launches"
+    await_screen lit
+    echo $(((${EPOCHREALTIME/[.,]/} - start) / 1000)) >>"$work/launches"
     kill "$game"
     wait "$game"
 done

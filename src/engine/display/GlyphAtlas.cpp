@@ -6,8 +6,9 @@ namespace engine {
 
 namespace {
 
-constexpr int pageSize = 1024;
-constexpr int mostPages = 3;
+/// Room for the largest glyph and little more: a page takes its memory twice, here and in the renderer.
+constexpr int pageSize = 512;
+constexpr int mostPages = 12;
 /// A clear edge, drawn with the glyph, so that filtering fades it out instead of cutting it off.
 constexpr int margin = 1;
 
