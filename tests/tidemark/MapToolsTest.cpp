@@ -95,6 +95,15 @@ TEST_F(MapPhysics, ReportsAndSkipsJointsThatLackSomething) {
     EXPECT_EQ(test.log.faults(), 5) << test.logged;
 }
 
+TEST_F(MapPhysics, LeavesOutTheTopOfAHeapOfBodies) {
+    std::string objects = R"({"x": 50, "width": 9, "height": 9})";
+    for (int i = 0; i < 20; ++i)
+        objects += R"(, {"width": 9, "height": 9})";
+    build(objects);
+    EXPECT_EQ(test.runtime.physics.bodyCount(), 17);
+    EXPECT_EQ(test.log.faults(), 4);
+}
+
 struct MapTools : MapFixture {
     /// 2000 × 3200, with a marker at its centre.
     engine::Ref<TileMap> loadLarge(std::string_view changes = "{}") {

@@ -3,6 +3,7 @@
 #include "brio/Root.h"
 
 #include <fmt/core.h>
+#include <map>
 #include <utility>
 
 namespace tidemark::tiledTools {
@@ -51,7 +52,21 @@ std::vector<Fixture> fixturesOf(const PhysicsData& physics, const DisplayObject&
     return fixtures;
 }
 
-void createBody(const TileMap& map, Piece& piece, std::optional<engine::CollisionFilter> filter) {
+/// Counts the bodies on each spot. Hundreds in one heap would make a step take seconds.
+class Heaps {
+public:
+    void add(Point position) {
+        constexpr float spotSize = 8;
+        constexpr int highest = 16;
+        if (++counts_[{std::floor(position.x / spotSize), std::floor(position.y / spotSize)}] > highest)
+            throw std::invalid_argument("too many bodies lie on its spot");
+    }
+
+private:
+    std::map<std::pair<float, float>, int> counts_;
+};
+
+void createBody(const TileMap& map, Piece& piece, std::optional<engine::CollisionFilter> filter, Heaps& heaps) {
     if (!piece.view || !piece.hasPhysics() || piece.body())
         return;
     PhysicsData& physics = *piece.physicsData;
@@ -60,6 +75,7 @@ void createBody(const TileMap& map, Piece& piece, std::optional<engine::Collisio
     const BodyType asked = physics.type.value_or(BodyType::staticBody);
     physics.type = asked == BodyType::dynamic ? BodyType::kinematic : asked;
     attempt(map, "body", piece.view->name, [&] {
+        heaps.add(piece.view->position());
         map.root.runtime.physics.addBody(*piece.view, *physics.type, fixturesOf(physics, *piece.view)).setType(asked);
     });
     piece.set(std::exchange(piece.objectProperties, {}));
@@ -186,13 +202,14 @@ engine::Joint rope(const TileMap& map, const MapObject& object) {
 } // namespace
 
 void createBodies(TileMap& map, std::optional<engine::CollisionFilter> filter) {
+    Heaps heaps;
     for (const auto& layer : map.layers) {
         for (Piece& tile : layer->tiles)
-            createBody(map, tile, filter);
+            createBody(map, tile, filter, heaps);
         for (Piece& covered : layer->covered)
-            createBody(map, covered, filter);
+            createBody(map, covered, filter, heaps);
         for (MapObject& object : layer->objects) {
-            createBody(map, object, filter);
+            createBody(map, object, filter, heaps);
             object.adoptNames();
         }
     }
