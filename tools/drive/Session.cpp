@@ -39,7 +39,8 @@ Session::~Session() = default;
 Session::Launch& Session::launch() {
     if (!launch_) {
         const desktop::Options& host = options_.host;
-        Files::Folders folders = desktop::findFolders(host.dataDir.empty() ? freshData_.path() : host.dataDir);
+        // The folder's name can show on the screen, so it is the same in every run.
+        Files::Folders folders = desktop::findFolders(host.dataDir.empty() ? freshData_.path() / "data" : host.dataDir);
         if (!options_.resources.empty())
             folders.resource = options_.resources;
         launch_ = std::make_unique<Launch>(Host{.renderer = renderer_,
