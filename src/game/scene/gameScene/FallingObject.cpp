@@ -1,6 +1,7 @@
 #include "game/scene/gameScene/FallingObject.h"
 
 #include "engine/Runtime.h"
+#include "game/view/stillOf.h"
 #include "plugins/GameAnalytics/GameAnalytics.h"
 
 namespace game {
@@ -10,7 +11,7 @@ FallingObject::FallingObject(Root& root, Type type) : Element(root, type) {
 }
 
 void FallingObject::addStill(const brio::Atlas& sheet, std::string_view frame, float scale) {
-    const auto image = sheet.still(frame);
+    const auto image = stillOf(sheet, frame);
     image->setScale(scale);
     insert(image);
 }

@@ -5,6 +5,7 @@
 #include "game/scene/gameScene/bounds.h"
 #include "game/scene/gameScene/layers.h"
 #include "game/view/skeletons.h"
+#include "game/view/stillOf.h"
 #include "plugins/GameAnalytics/GameAnalytics.h"
 
 namespace game {
@@ -20,8 +21,8 @@ PlayField::PlayField(Visit& visit)
     : playAtlas(visit.root.atlas("img/game_objects")), coinAtlas(visit.root.atlas("img/coin_sheet")),
       hudBanner(newHiddenSkeleton(visit.root, "hud_banner", {.mixTime = 0})), visit_(visit),
       ground_(visit.root.make<Ground>()), leftBorder_(visit.root.make<Border>()),
-      rightBorder_(visit.root.make<Border>()), zoneLineOn_(playAtlas.still("dotted_line_activated")),
-      zoneLineOff_(playAtlas.still("dotted_line")),
+      rightBorder_(visit.root.make<Border>()), zoneLineOn_(stillOf(playAtlas, "dotted_line_activated")),
+      zoneLineOff_(stillOf(playAtlas, "dotted_line")),
       crushed_(newHiddenSkeleton(visit.root, "mission_fail", {.mixTime = 0})) {
     Root& root = visit.root;
     const float W = root.screenWidth;

@@ -2,6 +2,7 @@
 
 #include "engine/host/Links.h"
 #include "engine/host/Services.h"
+#include "game/view/stillOf.h"
 #include "plugins/GameAnalytics/GameAnalytics.h"
 #include "plugins/Leaderboards/Leaderboards.h"
 
@@ -39,7 +40,7 @@ ElectionPopup::ElectionPopup(Root& root) : View(root) {
     returnButton_ = shell_.addReturnButton(PopupShell::Corner::bottom, [this] { goBack(); });
 
     const brio::Atlas sheet = root.atlas("img/election_buttons");
-    notifyButton_ = sheet.still("btn_notifications");
+    notifyButton_ = stillOf(sheet, "btn_notifications");
     fitWidth(*notifyButton_, 0.4f * W);
     notifyButton_->setPosition(W / 2, H - 0.55f * notifyButton_->contentHeight());
     insert(notifyButton_);
@@ -48,7 +49,7 @@ ElectionPopup::ElectionPopup(Root& root) : View(root) {
 
     addLinks(sheet);
 
-    const auto title = sheet.still("header");
+    const auto title = stillOf(sheet, "header");
     fitWidth(*title, 0.9f * W);
     title->setPosition(W / 2, 0.1f * H);
     insert(title);
@@ -65,7 +66,7 @@ void ElectionPopup::addLinks(const brio::Atlas& sheet) {
     for (const Link& link : links) {
         const bool isWide = ++number <= 2;
         const float width = (isWide ? 0.4f : 0.25f) * W;
-        const auto button = sheet.still(fmt::format("btn_{}", number));
+        const auto button = stillOf(sheet, fmt::format("btn_{}", number));
         fitWidth(*button, width);
         button->setPosition(row.x - (isWide ? 0 : width / 4), row.y);
         btnGroup->insert(button);

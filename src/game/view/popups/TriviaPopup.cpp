@@ -3,6 +3,7 @@
 #include "game/data/Trivia.h"
 #include "game/view/backdrop.h"
 #include "game/view/skeletons.h"
+#include "game/view/stillOf.h"
 #include "game/view/trivia/vTriviaButton.h"
 #include "game/view/trivia/vTriviaMsg.h"
 #include "game/view/trivia/vTriviaResult.h"
@@ -101,7 +102,7 @@ void TriviaPopup::setupResults(Size panel) {
     title_ = title;
     title_->y = -0.32f * panel.height;
 
-    electionButton_ = here().newGroup(sheet_.still("btn_triva_ec"));
+    electionButton_ = here().newGroup(stillOf(sheet_, "btn_triva_ec"));
     fitWidth(*electionButton_, 0.35f * W);
     electionButton_->y = 0.16f * panel.height;
     shell_.addButton(electionButton_, "election", onTap([this] { root.dispatcher.send(result, {"election"}); }));

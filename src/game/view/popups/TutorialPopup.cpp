@@ -1,6 +1,7 @@
 #include "game/view/popups/TutorialPopup.h"
 
 #include "game/view/skeletons.h"
+#include "game/view/stillOf.h"
 
 namespace game {
 
@@ -38,7 +39,7 @@ Color TutorialPopup::addParts(const brio::Atlas& atlas) {
         return blue;
     case 2:
         addPanel("panel_tutorial_1");
-        addPicture(atlas.still("rock"), {0, -0.4f * H});
+        addPicture(stillOf(atlas, "rock"), {0, -0.4f * H});
         addText("TAP ANYWHERE \n TO STOP OBJECTS", {}, 0.8f);
         return blue;
     case 3:
@@ -51,10 +52,10 @@ Color TutorialPopup::addParts(const brio::Atlas& atlas) {
         addTrapCard(atlas);
         return red;
     case 6:
-        addCatchCard("DON'T TAP THE \n SHIELDS TO COLLECT", 24, atlas.still("powerup_shield"), 0.7f);
+        addCatchCard("DON'T TAP THE \n SHIELDS TO COLLECT", 24, stillOf(atlas, "powerup_shield"), 0.7f);
         return skyBlue;
     case 7:
-        addCatchCard("DON'T TAP THE \n PIES TO COLLECT", 24, atlas.still("pie"), 0.7f);
+        addCatchCard("DON'T TAP THE \n PIES TO COLLECT", 24, stillOf(atlas, "pie"), 0.7f);
         return blue;
     case zoneStep:
         addZoneCard(atlas);
@@ -64,7 +65,7 @@ Color TutorialPopup::addParts(const brio::Atlas& atlas) {
                      root.display.newImage("img/treasure_chest.png"), 0.5f);
         return orange;
     case 10:
-        addCatchCard("COLLECT TO TEMPORARILY \n GET DOUBLE POINTS", 28, atlas.still("powerup_bonus"), 0.7f);
+        addCatchCard("COLLECT TO TEMPORARILY \n GET DOUBLE POINTS", 28, stillOf(atlas, "powerup_bonus"), 0.7f);
         return green;
     default:
         return blue;
@@ -72,7 +73,7 @@ Color TutorialPopup::addParts(const brio::Atlas& atlas) {
 }
 
 void TutorialPopup::addComfortCard(const brio::Atlas& atlas) {
-    const auto rock = atlas.still("rock");
+    const auto rock = stillOf(atlas, "rock");
     const float rockY = -0.35f * H;
 
     const auto panel = addPanel("panel_tutorial_1");
@@ -87,7 +88,7 @@ void TutorialPopup::addComfortCard(const brio::Atlas& atlas) {
 }
 
 void TutorialPopup::addScoreCard(const brio::Atlas& atlas) {
-    const auto rock = atlas.still("rock");
+    const auto rock = stillOf(atlas, "rock");
     const float rockY = -0.05f * H;
     const auto panel = addPanel("panel_tutorial_2");
     panel->y = rockY - 0.5f * rock->height();
@@ -98,8 +99,8 @@ void TutorialPopup::addScoreCard(const brio::Atlas& atlas) {
 void TutorialPopup::addTrapCard(const brio::Atlas& atlas) {
     addPanel("panel_two_arrows");
     addText("DON'T TAP THE BABY \n OR THE BALD EAGLES!!!", {}, 0.2f);
-    addPicture(atlas.still("baby"), {-0.25f * W, -0.3f * H});
-    addPicture(atlas.still("eagle_dive"), {0.25f * W, -0.3f * H});
+    addPicture(stillOf(atlas, "baby"), {-0.25f * W, -0.3f * H});
+    addPicture(stillOf(atlas, "eagle_dive"), {0.25f * W, -0.3f * H});
 }
 
 void TutorialPopup::addZoneCard(const brio::Atlas& atlas) {
@@ -109,8 +110,8 @@ void TutorialPopup::addZoneCard(const brio::Atlas& atlas) {
     addText("STOP OBJECTS ONCE \n THEY CROSS THE LINE!", {0, panel->y - 0.5f * panel->height()}, 0);
 
     const Point crossing{0, (static_cast<float>(root.constants[SWEETSPOT_MIN]) - 0.5f) * H};
-    addPicture(atlas.still("anvil"), crossing);
-    const auto line = atlas.still("dotted_line");
+    addPicture(stillOf(atlas, "anvil"), crossing);
+    const auto line = stillOf(atlas, "dotted_line");
     fitWidth(*line, W);
     addPicture(line, crossing);
 }

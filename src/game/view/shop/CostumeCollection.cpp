@@ -1,6 +1,7 @@
 #include "game/view/shop/CostumeCollection.h"
 
 #include "game/utils/wardrobe.h"
+#include "game/view/stillOf.h"
 
 #include <fmt/core.h>
 
@@ -12,7 +13,7 @@ CostumeCollection::CostumeCollection(Root& root) : CostumeRow(root), regular_(ro
     for (const Hero& hero : root.campaign().Avatars) {
         for (const Costume& costume : hero.costumes) {
             const brio::Atlas& look = isUnlocked(root, costume.skin) ? regular_ : costume.secret ? secret : locked;
-            addCostume(hero, costume, look.still(costume.skin, feet), 0.4f);
+            addCostume(hero, costume, stillOf(look, costume.skin, feet), 0.4f);
         }
     }
     selectCostume(chosenIndex().value_or(1));
@@ -35,7 +36,7 @@ bool CostumeCollection::saveSelected() {
 
 void CostumeCollection::openCostume() {
     selectedButton().removeChildren();
-    selectedButton().insert(regular_.still(selected().skin, feet));
+    selectedButton().insert(stillOf(regular_, selected().skin, feet));
 }
 
 void CostumeCollection::buyCostume() {

@@ -1,10 +1,12 @@
 #include "game/view/trivia/vTriviaButton.h"
 
+#include "game/view/stillOf.h"
+
 namespace game {
 
 vTriviaButton::vTriviaButton(Root& root, const brio::Atlas& sheet, int index) : View(root) {
     for (const char* frame : {"btn_blue", "btn_clear", "btn_wrong", "btn_correct", "button_ghostcorrect"})
-        insert(looks_.emplace_back(sheet.still(frame)));
+        insert(looks_.emplace_back(stillOf(sheet, frame)));
     labelTxt_ = here().newText("", cartonSix, 55);
     setState(Look::open);
     fitWidth(*this, 0.34f * W);
