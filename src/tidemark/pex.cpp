@@ -74,7 +74,7 @@ EmitterParams paramsOf(const Table& table) {
         const auto found = table.numbers.find(name);
         return found == table.numbers.end() ? otherwise : found->second;
     };
-    const auto varied = [&](const std::string& name) { return Varied{number(name), number(name + "Variance")}; };
+    const auto varied = [&](const std::string& name) { return Varied<float>{number(name), number(name + "Variance")}; };
     const auto point = [&](const std::string& name) { return engine::Point(number(name + "x"), number(name + "y")); };
     const auto color = [&](const std::string& name, float otherwise) {
         return engine::Color{number(name + "Red", otherwise), number(name + "Green", otherwise),

@@ -7,7 +7,7 @@ namespace tidemark {
 
 Ref<Vent> physicsParticles::newVent(std::optional<Point> position, VentOptions options) const {
     const Point center = Rect::at({}, root_.display.cache.contentSize()).center();
-    const auto vent = root_.display.make<Vent>(root_, quota_, position.value_or(center), std::move(options));
+    auto vent = root_.display.make<Vent>(root_, quota_, position.value_or(center), std::move(options));
     if (vent->options.parentGroup)
         vent->options.parentGroup->insert(vent);
     return vent;

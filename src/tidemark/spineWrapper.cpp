@@ -7,7 +7,7 @@ namespace tidemark {
 namespace {
 
 /// Animations advance by the frame, whatever time really passed.
-constexpr float delta = 1.f / engine::framesPerSecond;
+constexpr float delta = engine::secondsPerStep;
 
 using SharedData = std::shared_ptr<const engine::SkeletonData>;
 

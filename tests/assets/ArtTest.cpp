@@ -70,7 +70,7 @@ engine::Size checkLayout(const std::string& sheet, const std::vector<Json>& fram
 
 /// Returns the table's frames.
 Json checkSpriteSheet(const std::string& sheet, const Names& names) {
-    const Json frames = Json::parse(readText(resources / (sheet + ".frames.json"))).at("frames");
+    Json frames = Json::parse(readText(resources / (sheet + ".frames.json"))).at("frames");
     Names found;
     std::vector<Json> places;
     for (const Json& frame : frames) {

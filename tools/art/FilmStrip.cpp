@@ -115,7 +115,8 @@ Bitmap filmStrip(const FilmOptions& options) {
                 animations.push_back(animation.name);
         }
         for (const std::string& animation : animations)
-            rows.push_back(Take(cast, animation, options).row(skin.empty() ? animation : skin + ": " + animation));
+            rows.push_back(
+                Take(cast, animation, options).row(skin.empty() ? animation : fmt::format("{}: {}", skin, animation)));
     }
     return stacked(rows);
 }

@@ -30,6 +30,7 @@ float scaleThatFits(const std::vector<Figure>& figures) {
     for (int percent = 100; percent > 0; percent -= 2) {
         const float scale = static_cast<float>(percent) / 100;
         std::vector<Box> sizes;
+        sizes.reserve(figures.size());
         for (const Figure& figure : figures)
             sizes.push_back({0, 0, static_cast<int>(figure.ink.width() * scale) + extra,
                              static_cast<int>(figure.ink.height() * scale) + extra});

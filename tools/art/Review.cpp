@@ -18,7 +18,7 @@ std::size_t writeReview(const Path& sources, const Path& destination) {
         const bool isFilm = subject.extension() == ".json";
         std::string name = subject.lexically_relative(sources).replace_extension();
         std::ranges::replace(name, '/', '.');
-        const Path file = destination / (name + (isFilm ? ".film.png" : ".png"));
+        Path file = destination / (name + (isFilm ? ".film.png" : ".png"));
         writeFile(file, (isFilm ? filmStrip({{subject}}) : contactSheet({subject}, {})).png());
         return file;
     };

@@ -39,7 +39,7 @@ SheetSource::SheetSource(const Path& folder) : file_(folder / fileName), drawing
 }
 
 Path SheetSource::resolve(const Json& relative) const {
-    const Path path = (file_.parent_path() / relative.get<std::string>()).lexically_normal();
+    Path path = (file_.parent_path() / relative.get<std::string>()).lexically_normal();
     if (!std::filesystem::exists(path))
         throw std::runtime_error(fmt::format("refers to {}, but there is no such file", relative.dump()));
     return path;

@@ -20,7 +20,7 @@ struct Event {
     int value;
     int velocity = 0;
 
-    auto operator<=>(const Event&) const = default;
+    auto operator<=>(const Event&) const = default; // NOLINT(modernize-use-nullptr)
 };
 
 /// Bends from one offset to another, both in semitones.

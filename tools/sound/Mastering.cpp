@@ -61,7 +61,7 @@ void trimAndFade(Audio& audio) {
     const auto first = std::ranges::find_if(sizes, above(-36)) - sizes.begin();
     const auto last = std::find_if(sizes.rbegin(), sizes.rend(), above(-60)).base() - sizes.begin();
 
-    constexpr double fadeIn = sampleRate / 2000;
+    constexpr double fadeIn = sampleRate / 2000.0;
     const auto leadIn = framesIn(0.005);
     for (auto& channel : audio) {
         channel = Samples(channel.begin() + first, channel.begin() + last);

@@ -30,7 +30,7 @@ void drawDisc(const DisplayHelpers& disc) {
 
 /// `angle` is clockwise from the top.
 Ref<Group> newGlow(const DisplayHelpers& disc, float angle) {
-    const auto glow = disc.newGroup();
+    auto glow = disc.newGroup();
     for (int i = 1; i <= 10; ++i)
         disc.in(glow).newCircle({}, static_cast<float>(41 - 3 * i))->alpha = 0.015f * static_cast<float>(i);
     glow->setPosition(engine::Transform::placed({}, angle).apply(Point(0, -65)));

@@ -42,7 +42,7 @@ void BitmapText::setKerning(float kerning) {
 }
 
 std::string BitmapText::frameName(char character) const {
-    const std::string itself(1, character);
+    std::string itself(1, character);
     if (character >= 'A' && character <= 'Z')
         return "up" + lower(itself);
     if (!font_.sheet.frames().contains(itself))

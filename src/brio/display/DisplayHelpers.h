@@ -45,7 +45,7 @@ public:
     /// The first child is the lowest.
     template <class... Objects>
     Ref<Group> newGroup(const Ref<Objects>&... children) const {
-        const auto group = make<Group>(cache);
+        auto group = make<Group>(cache);
         group->insert(children...);
         return group;
     }

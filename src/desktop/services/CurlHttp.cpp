@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <curl/curl.h>
+#include <fmt/core.h>
 
 namespace desktop {
 
@@ -32,7 +33,7 @@ public:
         if (request.method == "HEAD")
             set(CURLOPT_NOBODY, 1L);
         for (const auto& [name, value] : request.headers)
-            headers_ = curl_slist_append(headers_, (name + ": " + value).c_str());
+            headers_ = curl_slist_append(headers_, fmt::format("{}: {}", name, value).c_str());
         set(CURLOPT_HTTPHEADER, headers_);
         set(CURLOPT_WRITEFUNCTION, &Transfer::receive);
         set(CURLOPT_WRITEDATA, this);

@@ -10,7 +10,6 @@ namespace engine {
 
 namespace {
 
-constexpr float secondsPerStep = 1.f / framesPerSecond;
 constexpr int mostParticles = 10'000;
 
 Point direction(float angle) {

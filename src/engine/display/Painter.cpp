@@ -10,6 +10,7 @@ constexpr float faintest = 0.0101f;
 Pixel premultiplied(Color color) {
     const auto unit = [](float part) { return part > 0 ? std::min(part, 1.f) : 0.f; };
     const float alpha = unit(color.a) * 255;
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and far cheaper than lround.
     const auto byte = [](float part) { return static_cast<std::uint8_t>(part + 0.5f); };
     return {byte(unit(color.r) * alpha), byte(unit(color.g) * alpha), byte(unit(color.b) * alpha), byte(alpha)};
 }

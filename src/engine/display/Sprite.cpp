@@ -38,8 +38,9 @@ void Sprite::setSequence(std::string_view sequenceName) {
 }
 
 void Sprite::setFrame(int number) {
-    showIndex(std::clamp(number, 1, numFrames()) - 1);
-    progress_ = index_;
+    const int index = std::clamp(number, 1, numFrames()) - 1;
+    showIndex(index);
+    progress_ = index;
 }
 
 void Sprite::advance() {
@@ -57,7 +58,6 @@ void Sprite::advance() {
 }
 
 void Sprite::showIndex(int index) {
-    index_ = index;
     if (sheet_)
         show(sheet_->frame(sequence().frames[static_cast<std::size_t>(index)]));
 }

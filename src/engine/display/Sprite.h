@@ -33,7 +33,6 @@ public:
 
     /// Counted from 1 within the sequence, and kept within it.
     void setFrame(int number);
-    int frameNumber() const { return index_ + 1; }
     int numFrames() const { return static_cast<int>(sequence().frames.size()); }
 
 protected:
@@ -47,7 +46,6 @@ private:
     std::shared_ptr<const ImageSheet> sheet_;
     std::vector<Sequence> sequences_;
     std::size_t current_ = 0;
-    int index_ = 0;
     /// Frames played since the start of the first pass, with the fraction of the current one.
     double progress_ = 0;
     Handle playing_;

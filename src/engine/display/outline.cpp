@@ -94,8 +94,7 @@ std::vector<Point> simplified(const std::vector<Point>& loop, float tolerance) {
 } // namespace
 
 std::vector<Point> traceOutline(const Bitmap& bitmap, const Rect& area, float coarseness) {
-    const auto loop =
-        EdgeWalker(bitmap, Rect::at({}, Size(bitmap.width, bitmap.height)).intersected(area)).largestLoop();
+    auto loop = EdgeWalker(bitmap, Rect::at({}, Size(bitmap.width, bitmap.height)).intersected(area)).largestLoop();
     // A patch that is smaller than the coarseness would flatten to a line.
     for (float tolerance = std::min(coarseness, 1024.f); tolerance >= 0.5f; tolerance /= 2)
         if (auto outline = simplified(loop, tolerance); signedArea(outline) > signedArea(loop) / 2)

@@ -10,12 +10,12 @@ namespace engine {
 
 namespace {
 
-constexpr float secondsPerStep = 1.f / framesPerSecond;
 constexpr int velocityIterations = 8;
 constexpr int positionIterations = 3;
 constexpr float mostSubsteps = 8;
 
 Body* ownerOf(b2Body& body) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): Box2D keeps user data as a number.
     return reinterpret_cast<Body*>(body.GetUserData().pointer);
 }
 

@@ -15,7 +15,6 @@ public:
 
     void start() { running_ = true; }
     void pause() { running_ = false; }
-    bool isRunning() const { return running_; }
 
     /// Metres a second squared; at first 9.8 downwards.
     Point gravity() const;

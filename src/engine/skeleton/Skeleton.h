@@ -24,10 +24,9 @@ public:
     const Pose& pose() const { return pose_; }
     void setToSetupPose() { pose_ = data_->setupPose; }
 
-    /// Works out from the pose where each bone is. The two transforms below are as of the last call.
+    /// Works out from the pose where each bone is. `slotTransform` is as of the last call.
     void updateWorldTransform();
-    /// Maps the bone's space to the skeleton's.
-    const Transform& boneTransform(std::size_t bone) const { return world_[bone]; }
+    /// Maps the space of the slot's bone to the skeleton's.
     const Transform& slotTransform(std::size_t slot) const { return world_[data_->slots[slot].bone]; }
 
     /// Slot indices, from back to front.

@@ -76,7 +76,7 @@ Handle Scope::every(Duration interval, Callback callback, int count) {
 }
 
 Handle Scope::to(DisplayObject& target, const Tween& tween, Callback onComplete) {
-    const Handle transition = animate(tween, Move(target, tween), std::move(onComplete));
+    Handle transition = animate(tween, Move(target, tween), std::move(onComplete));
     target.trackTransition(transition);
     return transition;
 }

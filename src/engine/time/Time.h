@@ -11,6 +11,7 @@ using Duration = std::chrono::duration<double, std::milli>;
 using Instant = std::chrono::sys_time<std::chrono::milliseconds>;
 
 inline constexpr int framesPerSecond = 60;
+inline constexpr float secondsPerStep = 1.f / framesPerSecond;
 inline constexpr Duration frameTime{1000.0 / framesPerSecond};
 
 } // namespace engine

@@ -25,7 +25,7 @@ protected:
     /// Makes a view in the scene's group, on the layer that it asks for.
     template <class T, class... Arguments>
     Ref<T> add(Arguments&&... arguments) {
-        const auto view = root.make<T>(std::forward<Arguments>(arguments)...);
+        auto view = root.make<T>(std::forward<Arguments>(arguments)...);
         stage().insert(view);
         return view;
     }

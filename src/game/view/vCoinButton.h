@@ -24,7 +24,7 @@ protected:
 /// The same on any image, and anchored on its bounds.
 class vCoinButton2 : public vCoinButton {
 public:
-    vCoinButton2(Root& root, int price, std::string_view image, Color textColor = "fff"_rgb)
+    vCoinButton2(Root& root, int price, std::string_view image, Color textColor = {})
         : vCoinButton(root, price, image, textColor) {
         anchorChildren = true;
     }

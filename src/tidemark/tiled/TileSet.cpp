@@ -48,8 +48,9 @@ void TileSet::cutGrid() {
 
     FrameTable table{.sheetContentSize = data_.imageSize};
     for (int i = 0; i < count_; ++i) {
+        const int row = i / columns;
         const Point corner(data_.margin + static_cast<float>(i % columns) * (tile.width + data_.spacing),
-                           data_.margin + static_cast<float>(i / columns) * (tile.height + data_.spacing));
+                           data_.margin + static_cast<float>(row) * (tile.height + data_.spacing));
         table.frames.push_back({.textureRect = Rect::at(corner, tile), .sourceSize = tile});
     }
     sheet_ = std::make_shared<engine::ImageSheet>(texture(inImageFolder(data_.image)), table);

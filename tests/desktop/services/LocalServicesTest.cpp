@@ -36,7 +36,7 @@ protected:
 
     std::string screen(GameServices::Screen kind) {
         services().gameServices.show(kind);
-        const std::string shown = texts();
+        std::string shown = texts();
         press("Close");
         return shown;
     }

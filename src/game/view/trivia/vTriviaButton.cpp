@@ -10,8 +10,9 @@ vTriviaButton::vTriviaButton(Root& root, const brio::Atlas& sheet, int index) : 
     labelTxt_ = here().newText("", cartonSix, 55);
     setState(Look::open);
     fitWidth(*this, 0.34f * W);
+    const int row = (index - 1) / 2;
     setPosition(1.15f * contentWidth() * static_cast<float>((index - 1) % 2),
-                contentHeight() * static_cast<float>((index - 1) / 2));
+                contentHeight() * static_cast<float>(row));
 }
 
 void vTriviaButton::setChoice(std::string_view choice) {
