@@ -7,6 +7,8 @@ namespace desktop {
 namespace {
 
 constexpr std::size_t framesPerPiece = 6144;
+/// Decoding more than this at once would hold up a frame.
+constexpr std::chrono::seconds longestWholeEffect{2};
 
 void fill(ALuint buffer, const engine::SoundFile& file, std::span<const float> samples) {
     alBufferData(buffer, file.channels() == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32, samples.data(),
@@ -45,7 +47,7 @@ void Voice::cue(const std::shared_ptr<engine::Sound>& sound, int loops, engine::
     stop();
     sound_ = sound;
     // A source can repeat a buffer without end, but can't count.
-    const bool streamed = sound->isStream || loops > 0;
+    const bool streamed = sound->isStream || sound->duration > longestWholeEffect || loops > 0;
     alSourcei(source_, AL_LOOPING, !streamed && loops < 0);
     if (!streamed) {
         if (!sound->backend)

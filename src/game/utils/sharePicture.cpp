@@ -9,11 +9,26 @@
 
 namespace game {
 
-void writeSharePicture(Root& root, DisplayObject& object) {
-    if (const auto error = root.runtime.display.save(object, sharePictureFile, engine::Folder::temporary))
+namespace {
+
+void afterWriting(Root& root, std::error_code error) {
+    if (error)
         root.print("The share picture could not be written: " + error.message());
     else if (root.platform.android)
         saveSharePicture(root);
+}
+
+} // namespace
+
+void writeSharePicture(Root& root, DisplayObject& object) {
+    afterWriting(root, root.runtime.display.save(object, sharePictureFile, engine::Folder::temporary));
+}
+
+void writeSharePicture(Root& root, std::string_view resource) {
+    const engine::Files& files = root.runtime.files;
+    const auto picture = files.read(resource);
+    afterWriting(root, picture ? files.write(sharePictureFile, *picture, engine::Folder::temporary)
+                               : std::make_error_code(std::errc::no_such_file_or_directory));
 }
 
 void saveSharePicture(Root& root) {

@@ -10,6 +10,8 @@ inline constexpr std::string_view sharePictureFile = "hustingsHavocShareGraphic.
 
 /// Replaces the picture by one of `object`, at full resolution. On Android it also goes into the photo library.
 void writeSharePicture(Root& root, DisplayObject& object);
+/// The same for a picture among the resources, which needs neither drawing nor encoding.
+void writeSharePicture(Root& root, std::string_view resource);
 /// Copies the picture to the photo library.
 void saveSharePicture(Root& root);
 /// Opens the mail composer with the picture, `opening`, and where to get the game.

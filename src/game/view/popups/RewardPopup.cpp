@@ -44,9 +44,10 @@ void RewardPopup::sendEmail() {
 
 void RewardPopup::makePolaroid(std::string_view prize) {
     const auto frame = root.display.newImage("img/picture_frame.png");
-    const auto card = root.display.newImage("img/promo/" + std::string(prize));
+    const std::string picture = "img/promo/" + std::string(prize);
+    const auto card = root.display.newImage(picture);
     fitWidth(*card, 0.98f * frame->width());
-    writeSharePicture(root, *card);
+    writeSharePicture(root, picture);
 
     polaroid_ = here().newGroup(frame, card);
     fitWidth(*polaroid_, 0.85f * SharePanel::columnWidth(root));
