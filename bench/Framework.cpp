@@ -10,7 +10,7 @@ void Send(benchmark::State& state) {
     for (int i = 0; i < state.range(); ++i)
         test.root.dispatcher.subscribe(test.scope, brio::DATA.save, [&] { ++heard; });
     const bench::AllocationCounter allocations;
-    for (auto _ : state)
+    for ([[maybe_unused]] const auto iteration : state)
         test.root.dispatcher.send(brio::DATA.save, {"file"});
     allocations.report(state);
 }
@@ -23,7 +23,7 @@ void LoopFrame(benchmark::State& state) {
         test.root.loop.start(
             test.scope, [&] { ++runs; }, i % 2 == 0 ? "game" : "menu");
     const bench::AllocationCounter allocations;
-    for (auto _ : state)
+    for ([[maybe_unused]] const auto iteration : state)
         test.runtime.enterFrame.emit();
     allocations.report(state);
 }

@@ -77,8 +77,11 @@ void BusiestMoment(benchmark::State& state) {
             root.dispatcher.send(effect, root.center());
     };
     // The first seconds size the buffers.
-    for (StepTimer warmUp(session); steps < 600; warmUp.step())
+    StepTimer warmUp(session);
+    for (int step = 0; step < 600; ++step) {
         keepBusy();
+        warmUp.step();
+    }
 
     StepTimer timer(session);
     for ([[maybe_unused]] const auto iteration : state) {

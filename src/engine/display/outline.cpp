@@ -96,6 +96,7 @@ std::vector<Point> simplified(const std::vector<Point>& loop, float tolerance) {
 std::vector<Point> traceOutline(const Bitmap& bitmap, const Rect& area, float coarseness) {
     auto loop = EdgeWalker(bitmap, Rect::at({}, Size(bitmap.width, bitmap.height)).intersected(area)).largestLoop();
     // A patch that is smaller than the coarseness would flatten to a line.
+    // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter): halving is exact.
     for (float tolerance = std::min(coarseness, 1024.f); tolerance >= 0.5f; tolerance /= 2)
         if (auto outline = simplified(loop, tolerance); signedArea(outline) > signedArea(loop) / 2)
             return outline;
