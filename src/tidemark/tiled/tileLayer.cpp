@@ -27,7 +27,7 @@ void drawTile(Builder& builder, Layer& layer, TileSet& set, int local, Point sca
     TileMap& map = builder.map;
     ++map.numTiles;
 
-    Tile& tile = layer.tiles.emplace_back(image);
+    Tile& tile = layer.tiles.emplace_back(Tile{image});
     image->setPosition(corner + set.data().tileoffset + builder.offset());
     tile.set(set.properties(local));
     if (layer.physicsData.enabled)
