@@ -41,6 +41,7 @@ protected:
 
     /// Runs in steps of an eighth of a second, and hands over the reports made since the last call.
     std::vector<std::string> run(float seconds) {
+        // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter)
         for (; seconds > 0; seconds -= 0.125f)
             state.update(0.125f);
         state.apply(skeleton);
