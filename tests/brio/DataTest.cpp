@@ -24,7 +24,11 @@ struct Store : Test, support::TestFramework {
         data.persist({{coins, 5}, {userID, {}}, {ranks, {}}, {owned, {"first"}}});
     }
 
-    void writeFile(std::string_view content) { ASSERT_FALSE(engine::writeFile(file, content)); }
+    /// Behind the store's back, once what it saved is in place.
+    void writeFile(std::string_view content) {
+        data.settle();
+        ASSERT_FALSE(engine::writeFile(file, content));
+    }
 
     int openssl(std::string_view direction, const fs::path& in, const fs::path& out) {
         return std::system(
@@ -51,6 +55,7 @@ TEST_F(Store, TheOpensslCommandReadsAndWritesTheFile) {
     data.set(ranks, "arizona", 3);
     data.set("unsaved", 1);
     runtime.send(SystemEvent::exit);
+    data.settle();
     ASSERT_EQ(openssl("-d", file, plain), 0);
     EXPECT_EQ(
         Json::parse(*engine::readFile(plain)),
@@ -105,8 +110,9 @@ TEST_F(Store, AFileThatCannotBeDecodedIsMovedAsideNeverOverAnother) {
 
 TEST_F(Store, AFailedSaveKeepsTheOldFileAndAResumeKeepsTheNewProgress) {
     runtime.send(SystemEvent::start);
+    data.settle();
     const auto before = engine::readFile(file);
-    const fs::path obstacle = file.native() + ".part";
+    const fs::path obstacle = file.native() + ".part-1";
     fs::create_directory(obstacle);
     data.set(coins, 99);
     EXPECT_FALSE(data.save());
@@ -119,6 +125,26 @@ TEST_F(Store, AFailedSaveKeepsTheOldFileAndAResumeKeepsTheNewProgress) {
     fs::remove(obstacle);
     runtime.send(SystemEvent::resume);
     EXPECT_EQ(data.load()["coins"], 99);
+}
+
+TEST_F(Store, AFlushThatFailsInTheBackgroundIsReportedAndKeepsTheProgress) {
+    runtime.send(SystemEvent::start);
+    data.settle();
+    // A folder in the file's place takes the draft, but not its renaming.
+    fs::remove(file);
+    fs::create_directories(file / "in the way");
+    int warnings = 0;
+    data.saveFailed.connect(scope, [&] { ++warnings; });
+    data.set(coins, 99);
+    EXPECT_TRUE(data.save());
+    runtime.send(SystemEvent::suspend);
+    runtime.send(SystemEvent::resume);
+    EXPECT_GE(warnings, 1);
+    EXPECT_THAT(logged, HasSubstr("Could not save brio_persistent"));
+    EXPECT_EQ(data.get(coins), 99);
+    data.settle();
+    for (const auto& entry : fs::directory_iterator(file.parent_path()))
+        EXPECT_EQ(entry.path(), file);
 }
 
 TEST_F(Store, AFolderThatWasOutOfReachAtTheStartKeepsItsProgress) {

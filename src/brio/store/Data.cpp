@@ -110,24 +110,41 @@ bool Data::save(const Json& table, std::string_view name) {
     std::string content = table.dump(-1, ' ', false, Json::error_handler_t::replace);
     if (std::string enciphered = cipher_ ? cipher_->encipher(content, buildKey(name)) : ""; !enciphered.empty())
         content = std::move(enciphered);
+    report(writer_.takeFailures());
+    const auto file = runtime_.files.path(name, Folder::documents);
     const bool wouldDestroy = untouchable_.contains(name) && runtime_.files.exists(name, Folder::documents);
     const std::error_code error = wouldDestroy ? std::make_error_code(std::errc::file_exists)
-                                               : runtime_.files.write(name, content, Folder::documents);
-    if (name == storeFile)
-        lastSaveFailed_ = static_cast<bool>(error);
+                                  : file       ? writer_.write(*file, content)
+                                               : std::make_error_code(std::errc::invalid_argument);
     if (error) {
-        runtime_.log.write(fmt::format("Could not save {}: {}", name, error.message()));
-        saveFailed.emit();
+        report({{std::string(name), error}});
         return false;
     }
+    if (name == storeFile)
+        lastSaveFailed_ = false;
     untouchable_.erase(std::string(name));
     dispatcher_.send(DATA.save, {name});
     return true;
 }
 
+void Data::settle() {
+    report(writer_.settle());
+}
+
+void Data::report(const std::vector<engine::BackgroundWriter::Failure>& failures) {
+    for (const auto& [file, error] : failures) {
+        runtime_.log.write(fmt::format("Could not save {}: {}", file.filename().native(), error.message()));
+        lastSaveFailed_ = lastSaveFailed_ || file.filename() == storeFile;
+    }
+    if (!failures.empty())
+        saveFailed.emit();
+}
+
 Json Data::load(std::string_view name, Folder folder) {
-    if (folder == Folder::documents)
+    if (folder == Folder::documents) {
+        settle();
         return merge(readDocument(name), name);
+    }
     const auto content = runtime_.files.read(name, folder);
     if (!content)
         throw unreadable(name);
@@ -215,6 +232,8 @@ void Data::onSystemEvent(engine::SystemEvent event) {
     using enum engine::SystemEvent;
     if (event == exit)
         set(keys::firstLaunch, false);
+    if (event == resume)
+        settle();
     if (event == start || (event == resume && !lastSaveFailed_))
         load();
     else

@@ -3,6 +3,7 @@
 #include "brio/store/Cipher.h"
 #include "brio/store/Key.h"
 #include "brio/vocabulary.h"
+#include "engine/files/BackgroundWriter.h"
 #include "engine/files/Files.h"
 
 #include <set>
@@ -45,10 +46,13 @@ public:
     /// Makes the missing tables on the way, and throws at a value that is none. Null is ignored.
     void set(std::string_view path, const Json& value);
 
-    /// Writes the persisted keys. A failure is logged, leaves the old file whole, and returns false.
+    /// Writes the persisted keys. A failure is logged, leaves the old file whole, and returns false. The flush to the
+    /// disk follows in the background, and should it fail, so does the report.
     bool save();
     bool save(const Json& table, std::string_view name);
     engine::Signal<void()> saveFailed;
+    /// Waits until the files saved so far are on the disk.
+    void settle();
 
     /// Reads a file, sets each of its top-level keys and returns the table. In the documents folder a missing file is
     /// made, and one that can't be decoded is moved aside and counts as missing. Anywhere else both throw.
@@ -73,6 +77,7 @@ private:
     void moveAside(std::string_view name);
     Json merge(const Json& content, std::string_view name);
     void onSystemEvent(engine::SystemEvent event);
+    void report(const std::vector<engine::BackgroundWriter::Failure>& failures);
 
     engine::Runtime& runtime_;
     Dispatcher& dispatcher_;
@@ -83,6 +88,7 @@ private:
     std::set<std::string, std::less<>> untouchable_;
     /// The store is ahead of its file.
     bool lastSaveFailed_ = false;
+    engine::BackgroundWriter writer_;
     Scope scope_;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/files/Files.h"
 
-#include <algorithm>
+#include "engine/files/Draft.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
@@ -8,44 +9,6 @@
 namespace engine {
 
 namespace fs = std::filesystem;
-
-namespace {
-
-class Descriptor {
-public:
-    Descriptor(const fs::path& path, int flags) : number_(::open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (isOpen())
-            ::close(number_);
-    }
-
-    bool isOpen() const { return number_ >= 0; }
-    int number() const { return number_; }
-
-private:
-    int number_;
-};
-
-std::error_code lastError() {
-    return {errno, std::generic_category()};
-}
-
-std::error_code writeAndFlush(const fs::path& path, std::string_view content) {
-    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
-    if (!file.isOpen())
-        return lastError();
-    while (!content.empty()) {
-        const ssize_t written = ::write(file.number(), content.data(), content.size());
-        if (written < 0 && errno != EINTR)
-            return lastError();
-        content.remove_prefix(static_cast<std::size_t>(std::max<ssize_t>(written, 0)));
-    }
-    return ::fsync(file.number()) == 0 ? std::error_code() : lastError();
-}
-
-} // namespace
 
 std::optional<std::string> readFile(const fs::path& path) {
     const Descriptor file(path, O_RDONLY);
@@ -65,22 +28,9 @@ std::optional<std::string> readFile(const fs::path& path) {
 }
 
 std::error_code writeFile(const fs::path& path, std::string_view content) {
-    const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
-    const fs::path draft = fs::path(path) += ".part";
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (!error)
-        error = writeAndFlush(draft, content);
-    if (!error)
-        fs::rename(draft, path, error);
-    if (error) {
-        ::unlink(draft.c_str());
-        return error;
-    }
-    // The new name is only safe once the folder has been flushed too.
-    if (const Descriptor entry(folder, O_RDONLY | O_DIRECTORY); entry.isOpen())
-        ::fsync(entry.number());
-    return {};
+    Draft draft(path, fs::path(path) += ".part");
+    const std::error_code error = draft.write(content);
+    return error ? error : draft.commit();
 }
 
 std::optional<fs::path> Files::path(std::string_view name, Folder folder) const {

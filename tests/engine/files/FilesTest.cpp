@@ -1,3 +1,4 @@
+#include "engine/files/BackgroundWriter.h"
 #include "engine/files/Json.h"
 #include "support/TestRuntime.h"
 
@@ -29,6 +30,29 @@ TEST_F(Folders, AFailedWriteIsReportedAndKeepsTheOldContent) {
     EXPECT_TRUE(files.write("deep/save", "new", Folder::documents));
     EXPECT_EQ(files.read("deep/save", Folder::documents), "old\0er"sv);
     EXPECT_FALSE(files.read("deep", Folder::documents));
+}
+
+TEST_F(Folders, TheBackgroundWriterKeepsTheOrderAndReportsWhatFailsLate) {
+    const auto saves = folder.path() / "saves";
+    {
+        BackgroundWriter writer;
+        for (int i = 0; i < 50; ++i)
+            ASSERT_FALSE(writer.write(saves / "a", std::to_string(i)));
+        std::filesystem::create_directories(saves / "b" / "in the way");
+        ASSERT_FALSE(writer.write(saves / "b", "lost"));
+        ASSERT_FALSE(writeFile(saves / "plain", ""));
+        EXPECT_TRUE(writer.write(saves / "plain" / "c", "at once"));
+        const auto failures = writer.settle();
+        ASSERT_EQ(failures.size(), 1);
+        EXPECT_EQ(failures[0].file, saves / "b");
+        EXPECT_TRUE(writer.settle().empty());
+        ASSERT_FALSE(writer.write(saves / "a", "last"));
+    }
+    EXPECT_EQ(readFile(saves / "a"), "last");
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(saves))
+        left.push_back(entry.path().filename());
+    EXPECT_THAT(left, testing::UnorderedElementsAre("a", "b", "plain"));
 }
 
 TEST_F(Folders, ARenameNeverReplaces) {

@@ -1,0 +1,67 @@
+#include "engine/files/BackgroundWriter.h"
+
+#include <fmt/core.h>
+
+namespace engine {
+
+BackgroundWriter::~BackgroundWriter() {
+    settle();
+}
+
+std::error_code BackgroundWriter::write(const std::filesystem::path& file, std::string_view content) {
+    std::unique_lock lock(mutex_);
+    const int number = freeNumber(file);
+    drafts_[file].insert(number);
+    lock.unlock();
+
+    Draft draft(file, fmt::format("{}.part-{}", file.native(), number));
+    const std::error_code error = draft.write(content);
+    lock.lock();
+    if (error) {
+        drafts_[file].erase(number);
+        return error;
+    }
+    queue_.push_back({std::move(draft), number});
+    if (!worker_.joinable())
+        worker_ = std::jthread([this](const std::stop_token& stop) { work(stop); });
+    changed_.notify_all();
+    return {};
+}
+
+std::vector<BackgroundWriter::Failure> BackgroundWriter::settle() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return queue_.empty() && !busy_; });
+    return std::exchange(failures_, {});
+}
+
+std::vector<BackgroundWriter::Failure> BackgroundWriter::takeFailures() {
+    const std::scoped_lock lock(mutex_);
+    return std::exchange(failures_, {});
+}
+
+void BackgroundWriter::work(const std::stop_token& stop) {
+    std::unique_lock lock(mutex_);
+    while (changed_.wait(lock, stop, [this] { return !queue_.empty(); })) {
+        Job job = std::move(queue_.front());
+        queue_.pop_front();
+        busy_ = true;
+        lock.unlock();
+        const std::error_code error = job.draft.commit();
+        lock.lock();
+        if (error)
+            failures_.push_back({job.draft.target(), error});
+        drafts_[job.draft.target()].erase(job.number);
+        busy_ = false;
+        changed_.notify_all();
+    }
+}
+
+int BackgroundWriter::freeNumber(const std::filesystem::path& file) {
+    const std::set<int>& used = drafts_[file];
+    int number = 1;
+    while (used.contains(number))
+        ++number;
+    return number;
+}
+
+} // namespace engine

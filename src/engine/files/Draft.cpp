@@ -1,0 +1,75 @@
+#include "engine/files/Draft.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::error_code lastError() {
+    return {errno, std::generic_category()};
+}
+
+} // namespace
+
+Descriptor::Descriptor(const fs::path& path, int flags) : number_(::open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
+
+Descriptor::~Descriptor() {
+    if (isOpen())
+        ::close(number_);
+}
+
+Draft::~Draft() {
+    discard();
+}
+
+void Draft::discard() {
+    if (std::exchange(written_, false))
+        ::unlink(draft_.c_str());
+}
+
+std::error_code Draft::write(std::string_view content) {
+    std::error_code error;
+    fs::create_directories(target_.has_parent_path() ? target_.parent_path() : ".", error);
+    if (error)
+        return error;
+    file_ = Descriptor(draft_, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+    if (!file_.isOpen())
+        return lastError();
+    written_ = true;
+    while (!content.empty()) {
+        const ssize_t count = ::write(file_.number(), content.data(), content.size());
+        if (count < 0 && errno != EINTR) {
+            const std::error_code error = lastError();
+            discard();
+            return error;
+        }
+        content.remove_prefix(static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
+    }
+    return {};
+}
+
+std::error_code Draft::commit() {
+    std::error_code error;
+    if (::fsync(file_.number()) != 0)
+        error = lastError();
+    else
+        fs::rename(draft_, target_, error);
+    if (error) {
+        discard();
+        return error;
+    }
+    written_ = false;
+    // The new name is only safe once the folder has been flushed too.
+    if (const Descriptor folder(target_.has_parent_path() ? target_.parent_path() : ".", O_RDONLY | O_DIRECTORY);
+        folder.isOpen())
+        ::fsync(folder.number());
+    return {};
+}
+
+} // namespace engine
