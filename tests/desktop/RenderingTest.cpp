@@ -166,6 +166,27 @@ TEST_F(Rendering, AShrunkenImageIsAveragedRatherThanSampled) {
     EXPECT_THAT(shot().at(50, 100), looksLike({32, 32, 32, 255}));
 }
 
+TEST_F(Rendering, AnImageIsLoadedAgainLargerWhenTheScreenGrows) {
+    Bitmap checks(64, 64);
+    for (int y = 0; y < checks.height; ++y)
+        for (int x = 0; x < checks.width; ++x)
+            checks.at(x, y) = (x + y) % 2 ? white : black;
+    display.setContentSize({400, 800});
+    const auto image = place<Image>({200, 400}, file("checks.png", checks));
+    image->size = Size(256, 256);
+    EXPECT_THAT(shot().at(50, 100), looksLike({128, 128, 128, 255}));
+
+    display.setContentSize(screenSize);
+    image->setPosition(middle);
+    image->size = Size(64, 64);
+    shot();
+    while (renderer.gl().isLoading())
+        std::this_thread::yield();
+    const Bitmap screen = shot();
+    EXPECT_EQ(screen.at(50, 100), black);
+    EXPECT_EQ(screen.at(51, 100), white);
+}
+
 TEST_F(Rendering, ATallImageLoadedAheadIsWholeAtEverySize) {
     shot();
     shot();

@@ -117,8 +117,10 @@ void GlRenderer::draw(const DrawList& list) {
     surface_.makeCurrent();
     textures_.tidy();
     const Size size = outputSize();
+    const Transform toPixels = letterbox(list.view, size);
+    textures_.setScale(toPixels.a);
     glClearColor(0, 0, 0, 1);
-    render(list, {size, upsideDown(size) * letterbox(list.view, size)});
+    render(list, {size, upsideDown(size) * toPixels});
 }
 
 Bitmap GlRenderer::capture(const DrawList& list, int width, int height) {
@@ -182,7 +184,7 @@ void GlRenderer::drawCall(const DrawList& list, const DrawCall& call, const Targ
         const GlTexture& texture = textures_.get(*material.texture);
         if (!texture.name)
             return;
-        const bool shrunk = texture.hasMipmaps && needsMipmaps(quads, material.texture->size(), target.toPixels.a);
+        const bool shrunk = texture.hasMipmaps && needsMipmaps(quads, texture.texels, target.toPixels.a);
         glBindTexture(GL_TEXTURE_2D, texture.name);
         glBindSampler(0, shrunk ? mipmapSampler_ : plainSampler_);
     }

@@ -1,6 +1,6 @@
 #include "desktop/gl/GlTexture.h"
 
-#include "engine/files/PngReader.h"
+#include "desktop/gl/ShrunkPngReader.h"
 
 #include <GLES3/gl3.h>
 #include <bit>
@@ -61,13 +61,16 @@ void uploadBand(Bitmap band, int top, int levels) {
 
 } // namespace
 
-GlTexture GlTexture::fromFile(const std::filesystem::path& file) {
-    engine::PngReader png(file);
+GlTexture GlTexture::fromFile(const std::filesystem::path& file, float scale) {
+    ShrunkPngReader png(file, scale);
     if (!png.isOpen())
         return {};
     const auto shorterSide = static_cast<unsigned>(std::min(png.width(), png.height()));
     const int levels = std::min(mostLevels, static_cast<int>(std::bit_width(shorterSide)));
-    GlTexture texture{.name = allocate(png.width(), png.height(), levels), .isOpaque = true, .hasMipmaps = true};
+    GlTexture texture{.name = allocate(png.width(), png.height(), levels),
+                      .isOpaque = true,
+                      .hasMipmaps = true,
+                      .texels = {static_cast<float>(png.width()), static_cast<float>(png.height())}};
     for (int top = 0; top < png.height();) {
         auto band = png.next(bandRows);
         if (!band) {
@@ -85,7 +88,8 @@ GlTexture GlTexture::fromFile(const std::filesystem::path& file) {
 }
 
 GlTexture GlTexture::fromBitmap(const Bitmap& bitmap) {
-    const GlTexture texture{.name = allocate(bitmap.width, bitmap.height, 1)};
+    const GlTexture texture{.name = allocate(bitmap.width, bitmap.height, 1),
+                            .texels = {static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)}};
     texture.update(bitmap, {0, bitmap.height});
     return texture;
 }

@@ -10,9 +10,10 @@ struct GlTexture {
     unsigned name = 0;
     bool isOpaque = false;
     bool hasMipmaps = false;
+    engine::Size texels;
 
-    /// With mipmaps, and complete for every context that shares it.
-    static GlTexture fromFile(const std::filesystem::path& file);
+    /// With mipmaps, and complete for every context that shares it. A scale below 1 makes it that much smaller.
+    static GlTexture fromFile(const std::filesystem::path& file, float scale = 1);
     static GlTexture fromBitmap(const engine::Bitmap& bitmap);
     /// Takes over those rows of the bitmap that it was made from.
     void update(const engine::Bitmap& bitmap, engine::Texture::Rows rows) const;

@@ -8,7 +8,11 @@
 namespace desktop {
 
 const GlTexture& TextureLoader::Job::result() {
-    std::call_once(once_, [this] { texture_ = GlTexture::fromFile(file_); });
+    std::call_once(once_, [this] {
+        scale_ = loader_.scale();
+        texture_ = GlTexture::fromFile(file_, scale_);
+        isDone_ = true;
+    });
     return texture_;
 }
 

@@ -2,6 +2,7 @@
 
 #include "desktop/gl/GlTexture.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -20,12 +21,17 @@ public:
 
         /// Waits if another thread is at it.
         const GlTexture& result();
+        bool isDone() const { return isDone_; }
+        /// The loader's scale when the job ran.
+        float scale() const { return scale_; }
 
     private:
         TextureLoader& loader_;
         std::filesystem::path file_;
         std::once_flag once_;
         GlTexture texture_;
+        float scale_ = 1;
+        std::atomic<bool> isDone_ = false;
     };
 
     /// It must outlive its jobs.
@@ -37,6 +43,9 @@ public:
     /// A job that is let go of before its turn never starts.
     std::shared_ptr<Job> start(const std::filesystem::path& file);
     bool isBusy();
+    /// How large the jobs that start from now on make their textures, from 0 to 1.
+    void setScale(float scale) { scale_ = scale; }
+    float scale() const { return scale_; }
 
     /// On any thread, whatever context is current.
     void discard(const GlTexture& texture);
@@ -50,6 +59,7 @@ private:
     std::deque<std::weak_ptr<Job>> queue_;
     int busyWorkers_ = 0;
     std::vector<unsigned> discarded_;
+    std::atomic<float> scale_ = 1;
     std::vector<std::jthread> workers_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 
+#include <cmath>
 #include <fmt/core.h>
 
 namespace desktop {
@@ -14,6 +15,8 @@ struct TextureStore::Entry : Texture::Backend {
 
     TextureLoader& loader;
     std::shared_ptr<TextureLoader::Job> ofFile;
+    /// The same file, larger, for a screen that has grown.
+    std::shared_ptr<TextureLoader::Job> larger;
     bool isReported = false;
     GlTexture ofBitmap;
 };
@@ -21,7 +24,11 @@ struct TextureStore::Entry : Texture::Backend {
 const GlTexture& TextureStore::get(Texture& texture) {
     Entry& known = entry(texture);
     if (known.ofFile) {
+        if (known.larger && known.larger->isDone())
+            known.ofFile = std::exchange(known.larger, nullptr);
         const GlTexture& loaded = known.ofFile->result();
+        if (!known.larger && known.ofFile->scale() < loader_.scale())
+            known.larger = loader_.start(texture.file());
         if (!loaded.name && !std::exchange(known.isReported, true))
             log_.fault(fmt::format("The image {} is damaged", texture.file().native()));
         return loaded;
@@ -32,6 +39,12 @@ const GlTexture& TextureStore::get(Texture& texture) {
     else if (!edited.empty())
         known.ofBitmap.update(texture.bitmap(), edited);
     return known.ofBitmap;
+}
+
+void TextureStore::setScale(float pixelsPerTexel) {
+    // In steps, so that resizing a window loads each image again only a few times.
+    constexpr float steps = 8;
+    loader_.setScale(std::min(1.f, std::ceil(pixelsPerTexel * steps) / steps));
 }
 
 void TextureStore::tidy() {

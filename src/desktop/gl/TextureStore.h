@@ -16,6 +16,9 @@ public:
     /// Starts loading, if there is anything to load.
     void request(engine::Texture& texture) { entry(texture); }
     bool isLoading() { return loader_.isBusy(); }
+    /// Screen pixels to a texel, at which images are wanted from now on. Smaller images take less memory; larger
+    /// ones replace those already loaded, in the background.
+    void setScale(float pixelsPerTexel);
 
     // These two need the context to be current.
 
