@@ -81,11 +81,12 @@ void wait(Session& session) {
     session.wait(upTo(session, 1500));
 }
 
-/// Blind taps would seldom win a mission.
+/// Blind taps would seldom win a mission, and short spells seldom a rank.
 void playAWhile(Session& session) {
     if (sceneName(session) != "gameScene")
         return tapAButton(session);
-    Player(session, flawless).play(upTo(session, 12'000));
+    constexpr double longSpells = 0.3;
+    Player(session, flawless).play(upTo(session, session.random.real() < longSpells ? 300'000 : 12'000));
 }
 
 void answer(Session& session) {

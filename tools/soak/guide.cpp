@@ -104,9 +104,11 @@ void giveProgress(Session& session) {
                 costumes.push_back(costume.skin);
     data.set(keys::unlockedAvatars, costumes);
     data.set(keys::chosenCostume, random.pick(costumes));
+    // Often one rank short of winning, so that the screen of a won state comes up too.
     for (const auto& [key, state] : campaign.us_states)
         if (random.real() < share)
-            data.set(keys::campaignProgress, key, random.between(1, TOTAL_LEVELS));
+            data.set(keys::campaignProgress, key,
+                     random.real() < 0.4 ? TOTAL_LEVELS - 1 : random.between(1, TOTAL_LEVELS));
 
     data.set(keys::coins, random.between(0, 5000));
     data.set(keys::hiScore, random.between(0, 3000));

@@ -15,8 +15,8 @@ using namespace game;
 namespace {
 
 constexpr int burst = 250;
-/// Drawing and looking around after every input would take most of the time.
-constexpr int inputsBetweenLooks = 10;
+/// Drawing after every input would take most of the time.
+constexpr int inputsBetweenPaints = 10;
 
 void noteKinds(const Group& group, std::set<std::type_index>& kinds) {
     for (const auto& child : group.children()) {
@@ -52,10 +52,9 @@ void monkeyRound(Round& round) {
         require(session, session.app().root.data.get(keys::coins) >= 0, "the coins are negative");
         ++round.tally["inputs"];
         ++round.tally["inputs in scene " + drive::sceneName(session)];
-        if (input % inputsBetweenLooks == 0) {
+        if (input % inputsBetweenPaints == 0)
             session.runtime().display.paint();
-            noteKinds(session.runtime().display.stage(), kinds);
-        }
+        noteKinds(session.runtime().display.stage(), kinds);
         if (input % burst == 0) {
             leadToTitle(session);
             ++round.tally["walks to the title"];
