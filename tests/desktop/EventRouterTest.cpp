@@ -4,6 +4,9 @@
 
 #include <SDL.h>
 #include <gmock/gmock.h>
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace {
 
@@ -23,8 +26,16 @@ struct WindowEvents : testing::Test, support::TestRuntime {
         route({.button = {.type = SDL_MOUSEBUTTONUP, .button = SDL_BUTTON_LEFT, .x = x, .y = y}});
     }
 
+    /// The graphics driver keeps some memory for good when it first starts, which would count as leaked.
+    static desktop::Window openWindow(Size size) {
+#ifdef __SANITIZE_ADDRESS__
+        const __lsan::ScopedDisabler driversOwn;
+#endif
+        return {size, false};
+    }
+
     /// Half the size of the screen, with 100 points of bar on either side.
-    desktop::Window window{Size(575, 667), false};
+    desktop::Window window = openWindow(Size(575, 667));
     desktop::EventRouter router{window, runtime};
 };
 
