@@ -4,6 +4,7 @@
 #include "drive/player/Player.h"
 #include "game/App.h"
 #include "game/data/PlayData.h"
+#include "game/scene/gameScene/Candidate.h"
 #include "game/scene/gameScene/Coin.h"
 #include "plugins/Stage/Stage.h"
 
@@ -165,6 +166,33 @@ TEST_F(PlayScene, AShakeDuringAnotherLeavesTheBackgroundAsItWas) {
 }
 
 /// A player who pauses at any moment, and now and then taps for no reason.
+TEST_F(PlayScene, ARivalCrushedAfterTheOwnCandidateStillCounts) {
+    visit(tutorialSteps + 1);
+    const auto walkers = [&] {
+        std::vector<const Candidate*> found;
+        for (const DisplayObject* object : drive::shownObjects(session))
+            if (const auto* walker = dynamic_cast<const Candidate*>(object); walker && walker->isWalking())
+                found.push_back(walker);
+        return found;
+    };
+    ASSERT_TRUE(session.waitUntil([&] { return walkers().size() == 8; }, 10s));
+    const auto all = walkers();
+    const std::string own = (*std::ranges::find_if(all, &Candidate::ctrl))->name;
+    const std::string rival = (*std::ranges::find_if(all, std::not_fn(&Candidate::ctrl)))->name;
+    std::vector<std::string> crushed;
+    root.dispatcher.subscribe(listening, GAME.crushCandidate,
+                              [&](const CrushCandidate& news) { crushed.emplace_back(news.avatarName); });
+
+    // The rival has stopped to cheer when the same object reaches it.
+    root.dispatcher.send(GAME.bonusCrush, {own});
+    session.wait(100ms);
+    root.dispatcher.send(GAME.bonusCrush, {rival});
+    session.wait(100ms);
+    EXPECT_THAT(crushed, testing::ElementsAre(own, rival));
+    session.wait(2500ms);
+    EXPECT_TRUE(drive::findShown(session, rival));
+}
+
 TEST(PlaySoak, OneObjectFallsAtATimeAndTheNextAlwaysComes) {
     // From one object to the next, with the banners of a mission and of a bonus mode between them.
     constexpr Duration longestLull = 25s;

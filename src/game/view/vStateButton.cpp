@@ -32,10 +32,10 @@ vStateButton::vStateButton(Root& root, const std::string& stateKey, std::string_
     lvlAmt = here().newText(std::to_string(level), cartonSix, 80, {0.12109375f, 0.3046875f, 0.80859375f});
     lvlAmt->setPosition(10, 5);
 
-    for (const auto& [color, offset] : {std::pair("000"_rgb, 2.f), std::pair("fff"_rgb, 0.f)}) {
-        const auto line = here().newText(title, cartonSix, 60, color);
-        line->setPosition(offset, 0.35f * img->height() + offset);
-        fitWidth(*line, std::min(line->width(), ribbonWidth * img->width()));
+    for (auto [line, color, offset] : {std::tuple{&shadow, "000"_rgb, 2.f}, std::tuple{&this->title, "fff"_rgb, 0.f}}) {
+        *line = here().newText(title, cartonSix, 60, color);
+        (*line)->setPosition(offset, 0.35f * img->height() + offset);
+        fitWidth(**line, std::min((*line)->width(), ribbonWidth * img->width()));
     }
 
     max = here().newImage("img/max_rank.png");

@@ -14,6 +14,9 @@ public:
     const Ref<Image> img;
     Ref<Text> lvlAmt;
     Ref<Image> max;
+    /// The state's name, and the shadow under it.
+    Ref<Text> title;
+    Ref<Text> shadow;
 
     /// Only the tint. A number that is no rank leaves it as it is.
     void updateColor(int rank);

@@ -2,6 +2,8 @@
 
 #include "game/view/View.h"
 
+#include <cmath>
+
 namespace game {
 
 /// The ring around a state's badge, which fills towards the next rank. It starts transparent.
@@ -11,8 +13,8 @@ public:
 
     explicit vStateProgress(Root& root);
 
-    /// From 0 for the empty ring to `frames` for the full one.
-    void setProgress(double progress) { bar_->setFrame(static_cast<int>(progress) + 1); }
+    /// From 0 for the empty ring to just under `frames` for the full one; a whole ring more starts again.
+    void setProgress(double progress) { bar_->setFrame(static_cast<int>(std::fmod(progress, frames)) + 1); }
 
 private:
     const Ref<Sprite> bar_;

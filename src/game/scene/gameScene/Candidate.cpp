@@ -19,12 +19,13 @@ Candidate::Candidate(Root& root, int index, const std::string& skin, Sex sex, bo
     createCollision();
     walk(index % 2 == 0 ? -1 : 1);
 
+    // One that cheers at the end can still be crushed by the object that is falling.
     on(GAME.bonusCrush, [this](const BonusCrush& hit) {
-        if (hit.avatarName == name && stop())
+        if (hit.avatarName == name && !std::exchange(crushed_, true))
             crush();
     });
     on(GAME.bonusFinish, [this] {
-        if (stop())
+        if (!crushed_)
             cheer();
     });
 }
@@ -50,9 +51,9 @@ void Candidate::walk(float towards) {
     body().setLinearVelocity({towards * static_cast<float>(speed), 0});
 }
 
-bool Candidate::stop() {
+void Candidate::stop() {
     body().setLinearVelocity({});
-    return std::exchange(walking_, false);
+    walking_ = false;
 }
 
 void Candidate::beginContact(const Element& other) {
@@ -62,6 +63,9 @@ void Candidate::beginContact(const Element& other) {
 }
 
 void Candidate::crush() {
+    stop();
+    // The cheer's fade would cut the crush short.
+    fade_.cancel();
     scope().after(10ms, [this] { root.dispatcher.send(GAME.crushCandidate, {name, {x, y - contentHeight() / 2}}); });
     scope().to(*this, {.time = 100ms, .alpha = 0.8f}, [this] {
         spine_->play("crushed2");
@@ -71,6 +75,7 @@ void Candidate::crush() {
 }
 
 void Candidate::cheer() {
+    stop();
     spine_->play("cheer1");
     if (!hasLeftScreenBounds())
         spine_->add("disappear");
@@ -78,7 +83,7 @@ void Candidate::cheer() {
 }
 
 void Candidate::fadeAway(Duration delay) {
-    scope().to(*this, {.time = 250ms, .delay = delay, .alpha = 0}, [this] { destroy(); });
+    fade_ = scope().to(*this, {.time = 250ms, .delay = delay, .alpha = 0}, [this] { destroy(); });
 }
 
 } // namespace game

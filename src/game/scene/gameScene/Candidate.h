@@ -24,8 +24,7 @@ private:
     void addHalo();
     void createCollision();
     void walk(float towards);
-    /// False when it has stopped before.
-    bool stop();
+    void stop();
     void beginContact(const Element& other) override;
     void crush();
     void cheer();
@@ -35,6 +34,8 @@ private:
     const BonusSettings& settings_;
     const Ref<tidemark::spineWrapper> spine_;
     bool walking_ = true;
+    bool crushed_ = false;
+    engine::Handle fade_;
 };
 
 } // namespace game

@@ -84,6 +84,7 @@ void ContinuePopup::openAnim() {
 void ContinuePopup::showLevelUp() {
     root.Admob().hideBanner();
     levelUpGroup_ = add<StateWonScreen>(args.us_state, answer());
+    rank_->showStateName(false);
     rank_->toFront();
     title_->toFront();
     showTitle("YOU'VE WON THE STATE!", 0ms);
@@ -92,6 +93,7 @@ void ContinuePopup::showLevelUp() {
 }
 
 void ContinuePopup::next() {
+    rank_->showStateName(true);
     scope().to(*title_, quickFadeOut);
     levelUpGroup_->close([this] { afterRank(); });
 }

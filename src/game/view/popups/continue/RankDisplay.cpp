@@ -61,6 +61,10 @@ bool RankDisplay::addPoints(int points) {
     return false;
 }
 
+void RankDisplay::showStateName(bool shown) {
+    state_->title->isVisible = state_->shadow->isVisible = shown;
+}
+
 void RankDisplay::showPoints(int points) {
     nextLvlAmt_->setText(fmt::format("{}/{}", points, stateGoal()));
     progress_->setProgress(static_cast<double>(points) * vStateProgress::frames / stateGoal());

@@ -21,6 +21,8 @@ public:
     /// rank, which has a screen of its own. Tells whether this has won the state.
     bool addPoints(int points);
     void leave(Duration ringDelay, Duration badgeDelay);
+    /// The state's name on the badge.
+    void showStateName(bool shown);
 
 private:
     int stateGoal() const;
