@@ -99,6 +99,7 @@ TEST(SaveWarning, ComesOnceAndNeverInTheMiddleOfPlay) {
         root.data.set(keys::chosenCostume, root.campaign().Avatars.front().costumes.front().skin);
         if (inPlay)
             root.renderScene("gameScene", true, {.us_state = "arizona"});
+        root.data.settle();
         std::filesystem::create_directory(*root.runtime.files.path("brio_persistent.part-1", Folder::documents));
 
         EXPECT_FALSE(root.data.save());

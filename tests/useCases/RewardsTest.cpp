@@ -132,6 +132,8 @@ TEST_F(Rewards, AFileThatMakesNoSenseCountsAsEmpty) {
         {R"({"count": 3, "lastTimeCollected": "yesterday"})", R"({"waitTier": 3, "timeToNextGift": 7})"},
         {"[1, 2]", R"({"waitTier": "high"})"}};
     for (const auto& [dailyFile, timedFile] : files) {
+        if (root)
+            root->data.settle();
         ASSERT_FALSE(runtime.files.write("rewardsData", dailyFile, Folder::documents));
         ASSERT_FALSE(runtime.files.write("timedRewardsData", timedFile, Folder::documents));
         launch();
