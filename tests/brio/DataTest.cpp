@@ -54,8 +54,8 @@ TEST_F(Store, TheOpensslCommandReadsAndWritesTheFile) {
     const fs::path plain = folder.path() / "plain.json";
     data.set(ranks, "arizona", 3);
     data.set("unsaved", 1);
+    // Quitting waits for the disk.
     runtime.send(SystemEvent::exit);
-    data.settle();
     ASSERT_EQ(openssl("-d", file, plain), 0);
     EXPECT_EQ(
         Json::parse(*engine::readFile(plain)),
@@ -138,6 +138,7 @@ TEST_F(Store, AFlushThatFailsInTheBackgroundIsReportedAndKeepsTheProgress) {
     data.set(coins, 99);
     EXPECT_TRUE(data.save());
     runtime.send(SystemEvent::suspend);
+    EXPECT_FALSE(data.save());
     runtime.send(SystemEvent::resume);
     EXPECT_GE(warnings, 1);
     EXPECT_THAT(logged, HasSubstr("Could not save brio_persistent"));

@@ -122,6 +122,13 @@ bool Data::save(const Json& table, std::string_view name) {
     }
     if (name == storeFile)
         lastSaveFailed_ = false;
+    // A game that has been sent to sleep may be ended without another word.
+    if (isAsleep_) {
+        const auto failures = writer_.settle();
+        report(failures);
+        if (std::ranges::any_of(failures, [&](const auto& failure) { return failure.file == *file; }))
+            return false;
+    }
     untouchable_.erase(std::string(name));
     dispatcher_.send(DATA.save, {name});
     return true;
@@ -230,6 +237,7 @@ void Data::persist(std::vector<Default> defaults) {
 
 void Data::onSystemEvent(engine::SystemEvent event) {
     using enum engine::SystemEvent;
+    isAsleep_ = event == suspend || event == exit;
     if (event == exit)
         set(keys::firstLaunch, false);
     if (event == resume)

@@ -47,7 +47,7 @@ public:
     void set(std::string_view path, const Json& value);
 
     /// Writes the persisted keys. A failure is logged, leaves the old file whole, and returns false. The flush to the
-    /// disk follows in the background, and should it fail, so does the report.
+    /// disk follows in the background, and should it fail, so does the report; after a suspend, it comes at once.
     bool save();
     bool save(const Json& table, std::string_view name);
     engine::Signal<void()> saveFailed;
@@ -88,6 +88,8 @@ private:
     std::set<std::string, std::less<>> untouchable_;
     /// The store is ahead of its file.
     bool lastSaveFailed_ = false;
+    /// Between a suspend or the exit and the next resume, saves wait for the disk.
+    bool isAsleep_ = false;
     engine::BackgroundWriter writer_;
     Scope scope_;
 };
