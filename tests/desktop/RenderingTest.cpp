@@ -166,13 +166,17 @@ TEST_F(Rendering, AShrunkenImageIsAveragedRatherThanSampled) {
     EXPECT_THAT(shot().at(50, 100), looksLike({32, 32, 32, 255}));
 }
 
-TEST_F(Rendering, AnImageIsLoadedAgainLargerWhenTheScreenGrows) {
+Bitmap checks() {
     Bitmap checks(64, 64);
     for (int y = 0; y < checks.height; ++y)
         for (int x = 0; x < checks.width; ++x)
             checks.at(x, y) = (x + y) % 2 ? white : black;
+    return checks;
+}
+
+TEST_F(Rendering, AnImageIsLoadedAgainLargerWhenTheScreenGrows) {
     display.setContentSize({400, 800});
-    const auto image = place<Image>({200, 400}, file("checks.png", checks));
+    const auto image = place<Image>({200, 400}, file("checks.png", checks()));
     image->size = Size(256, 256);
     EXPECT_THAT(shot().at(50, 100), looksLike({128, 128, 128, 255}));
 
@@ -185,6 +189,17 @@ TEST_F(Rendering, AnImageIsLoadedAgainLargerWhenTheScreenGrows) {
     const Bitmap screen = shot();
     EXPECT_EQ(screen.at(50, 100), black);
     EXPECT_EQ(screen.at(51, 100), white);
+}
+
+TEST_F(Rendering, APictureToKeepHasEveryPixelOfItsImagesOnASmallScreen) {
+    display.setContentSize({400, 800});
+    const auto image = place<Image>({200, 400}, file("checks.png", checks()));
+    EXPECT_THAT(shot().at(50, 100), looksLike({128, 128, 128, 255}));
+    ASSERT_FALSE(display.save(*image, "kept.png", Folder::documents));
+    const auto kept = readPng(*test.runtime.files.path("kept.png", Folder::documents));
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->at(10, 10), black);
+    EXPECT_EQ(kept->at(11, 10), white);
 }
 
 TEST_F(Rendering, ATallImageLoadedAheadIsWholeAtEverySize) {

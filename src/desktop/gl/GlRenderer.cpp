@@ -130,8 +130,12 @@ Bitmap GlRenderer::capture(const DrawList& list, int width, int height) {
     const Size size(width, height);
     const Rect& view = list.view;
     const Transform stretch{.a = size.width / view.width(), .d = size.height / view.height()};
+    // A picture to keep deserves its images at its own size, however small the screen is.
+    const float onScreen = textures_.scale();
+    textures_.setScale(std::max(onScreen, std::max(stretch.a, stretch.d)), true);
     glClearColor(0, 0, 0, 0);
     render(list, {size, upsideDown(size) * stretch * Transform{.tx = -view.left, .ty = -view.top}});
+    textures_.setScale(onScreen);
     return readPixels(size);
 }
 

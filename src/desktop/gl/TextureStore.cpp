@@ -24,11 +24,11 @@ struct TextureStore::Entry : Texture::Backend {
 const GlTexture& TextureStore::get(Texture& texture) {
     Entry& known = entry(texture);
     if (known.ofFile) {
-        if (known.larger && known.larger->isDone())
+        if (!known.larger && known.ofFile->isDone() && known.ofFile->scale() < loader_.scale())
+            known.larger = loader_.start(texture.file());
+        if (known.larger && (waitsForSize_ || known.larger->isDone()))
             known.ofFile = std::exchange(known.larger, nullptr);
         const GlTexture& loaded = known.ofFile->result();
-        if (!known.larger && known.ofFile->scale() < loader_.scale())
-            known.larger = loader_.start(texture.file());
         if (!loaded.name && !std::exchange(known.isReported, true))
             log_.fault(fmt::format("The image {} is damaged", texture.file().native()));
         return loaded;
@@ -41,10 +41,11 @@ const GlTexture& TextureStore::get(Texture& texture) {
     return known.ofBitmap;
 }
 
-void TextureStore::setScale(float pixelsPerTexel) {
+void TextureStore::setScale(float pixelsPerTexel, bool waitsForSize) {
     // In steps, so that resizing a window loads each image again only a few times.
     constexpr float steps = 8;
     loader_.setScale(std::min(1.f, std::ceil(pixelsPerTexel * steps) / steps));
+    waitsForSize_ = waitsForSize;
 }
 
 void TextureStore::tidy() {

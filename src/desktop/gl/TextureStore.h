@@ -17,8 +17,9 @@ public:
     void request(engine::Texture& texture) { entry(texture); }
     bool isLoading() { return loader_.isBusy(); }
     /// Screen pixels to a texel, at which images are wanted from now on. Smaller images take less memory; larger
-    /// ones replace those already loaded, in the background.
-    void setScale(float pixelsPerTexel);
+    /// ones replace those already loaded, in the background unless `get` is to wait for them.
+    void setScale(float pixelsPerTexel, bool waitsForSize = false);
+    float scale() const { return loader_.scale(); }
 
     // These two need the context to be current.
 
@@ -34,6 +35,7 @@ private:
 
     engine::Log& log_;
     TextureLoader loader_;
+    bool waitsForSize_ = false;
     bool isFirstPicture_ = true;
 };
 

@@ -17,13 +17,6 @@ std::error_code lastError() {
 
 } // namespace
 
-Descriptor::Descriptor(const fs::path& path, int flags) : number_(::open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
-
-Descriptor::~Descriptor() {
-    if (isOpen())
-        ::close(number_);
-}
-
 Draft::~Draft() {
     discard();
 }
@@ -45,9 +38,9 @@ std::error_code Draft::write(std::string_view content) {
     while (!content.empty()) {
         const ssize_t count = ::write(file_.number(), content.data(), content.size());
         if (count < 0 && errno != EINTR) {
-            const std::error_code error = lastError();
+            const std::error_code failure = lastError();
             discard();
-            return error;
+            return failure;
         }
         content.remove_prefix(static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
     }
