@@ -123,20 +123,35 @@ void GlRenderer::draw(const DrawList& list) {
     render(list, {size, upsideDown(size) * toPixels});
 }
 
+namespace {
+
+Transform stretchOf(const DrawList& list, Size size) {
+    return {.a = size.width / list.view.width(), .d = size.height / list.view.height()};
+}
+
+} // namespace
+
 Bitmap GlRenderer::capture(const DrawList& list, int width, int height) {
     surface_.makeCurrent();
     textures_.tidy();
     const Framebuffer framebuffer(width, height);
     const Size size(width, height);
     const Rect& view = list.view;
-    const Transform stretch{.a = size.width / view.width(), .d = size.height / view.height()};
+    const Transform stretch = stretchOf(list, size);
     // A picture to keep deserves its images at its own size, however small the screen is.
     const float onScreen = textures_.scale();
-    textures_.setScale(std::max(onScreen, std::max(stretch.a, stretch.d)), true);
+    textures_.setScale(std::max({onScreen, stretch.a, stretch.d}), true);
     glClearColor(0, 0, 0, 0);
     render(list, {size, upsideDown(size) * stretch * Transform{.tx = -view.left, .ty = -view.top}});
     textures_.setScale(onScreen);
     return readPixels(size);
+}
+
+void GlRenderer::prepareCapture(const DrawList& list, int width, int height) {
+    const Transform stretch = stretchOf(list, Size(width, height));
+    for (const DrawCall& call : list.calls)
+        if (call.material.texture)
+            textures_.requestLarger(*call.material.texture, std::max(stretch.a, stretch.d));
 }
 
 Bitmap GlRenderer::screenshot() {

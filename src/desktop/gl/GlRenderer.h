@@ -19,6 +19,7 @@ public:
     void prepare(const std::shared_ptr<engine::Texture>& texture) override { textures_.request(*texture); }
     void draw(const engine::DrawList& list) override;
     engine::Bitmap capture(const engine::DrawList& list, int width, int height) override;
+    void prepareCapture(const engine::DrawList& list, int width, int height) override;
 
     /// What was last drawn.
     engine::Bitmap screenshot();

@@ -19,6 +19,10 @@ public:
     engine::Bitmap capture(const engine::DrawList& list, int width, int height) override {
         return gl().capture(list, width, height);
     }
+    void prepareCapture(const engine::DrawList& list, int width, int height) override {
+        if (decodesAhead)
+            gl().prepareCapture(list, width, height);
+    }
 
     /// Throws when the system has no OpenGL ES 3.
     GlRenderer& gl() {

@@ -9,7 +9,7 @@ namespace desktop {
 
 const GlTexture& TextureLoader::Job::result() {
     std::call_once(once_, [this] {
-        scale_ = loader_.scale();
+        scale_ = ownScale_.value_or(loader_.scale());
         texture_ = GlTexture::fromFile(file_, scale_);
         isDone_ = true;
     });
@@ -35,8 +35,9 @@ void TextureLoader::startWorkers() {
         });
 }
 
-std::shared_ptr<TextureLoader::Job> TextureLoader::start(const std::filesystem::path& file) {
-    auto job = std::make_shared<Job>(*this, file);
+std::shared_ptr<TextureLoader::Job> TextureLoader::start(const std::filesystem::path& file,
+                                                         std::optional<float> scale) {
+    auto job = std::make_shared<Job>(*this, file, scale);
     const std::scoped_lock lock(mutex_);
     std::erase_if(queue_, [](const auto& waiting) { return waiting.expired(); });
     queue_.push_back(job);

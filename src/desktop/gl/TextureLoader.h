@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace desktop {
@@ -16,13 +17,15 @@ public:
     /// The loading of one file, done once, by the first thread that wants the result. The texture goes with it.
     class Job {
     public:
-        Job(TextureLoader& loader, std::filesystem::path file) : loader_(loader), file_(std::move(file)) {}
+        /// Without a scale of its own, it takes the loader's when it runs.
+        Job(TextureLoader& loader, std::filesystem::path file, std::optional<float> scale)
+            : loader_(loader), file_(std::move(file)), ownScale_(scale) {}
         ~Job() { loader_.discard(texture_); }
 
         /// Waits if another thread is at it.
         const GlTexture& result();
         bool isDone() const { return isDone_; }
-        /// The loader's scale when the job ran.
+        /// The scale at which the job ran.
         float scale() const { return scale_; }
 
     private:
@@ -30,6 +33,7 @@ public:
         std::filesystem::path file_;
         std::once_flag once_;
         GlTexture texture_;
+        std::optional<float> ownScale_;
         float scale_ = 1;
         std::atomic<bool> isDone_ = false;
     };
@@ -41,7 +45,7 @@ public:
     void startWorkers();
 
     /// A job that is let go of before its turn never starts.
-    std::shared_ptr<Job> start(const std::filesystem::path& file);
+    std::shared_ptr<Job> start(const std::filesystem::path& file, std::optional<float> scale = {});
     bool isBusy();
     /// How large the jobs that start from now on make their textures, from 0 to 1.
     void setScale(float scale) { scale_ = scale; }

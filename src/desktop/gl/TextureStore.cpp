@@ -41,11 +41,26 @@ const GlTexture& TextureStore::get(Texture& texture) {
     return known.ofBitmap;
 }
 
-void TextureStore::setScale(float pixelsPerTexel, bool waitsForSize) {
-    // In steps, so that resizing a window loads each image again only a few times.
+namespace {
+
+/// In steps, so that resizing a window loads each image again only a few times.
+float stepped(float pixelsPerTexel) {
     constexpr float steps = 8;
-    loader_.setScale(std::min(1.f, std::ceil(pixelsPerTexel * steps) / steps));
+    return std::min(1.f, std::ceil(pixelsPerTexel * steps) / steps);
+}
+
+} // namespace
+
+void TextureStore::setScale(float pixelsPerTexel, bool waitsForSize) {
+    loader_.setScale(stepped(pixelsPerTexel));
     waitsForSize_ = waitsForSize;
+}
+
+void TextureStore::requestLarger(Texture& texture, float pixelsPerTexel) {
+    Entry& known = entry(texture);
+    const float scale = stepped(pixelsPerTexel);
+    if (known.ofFile && !known.larger && known.ofFile->isDone() && known.ofFile->scale() < scale)
+        known.larger = loader_.start(texture.file(), scale);
 }
 
 void TextureStore::tidy() {

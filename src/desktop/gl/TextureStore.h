@@ -20,6 +20,8 @@ public:
     /// ones replace those already loaded, in the background unless `get` is to wait for them.
     void setScale(float pixelsPerTexel, bool waitsForSize = false);
     float scale() const { return loader_.scale(); }
+    /// Starts loading an image at that size in the background, if it has been loaded smaller.
+    void requestLarger(engine::Texture& texture, float pixelsPerTexel);
 
     // These two need the context to be current.
 

@@ -41,22 +41,43 @@ const DrawList& Display::paint() {
     return list_;
 }
 
-Bitmap Display::capture(DisplayObject& object, const Rect& area, float pixelsPerUnit) {
+Display::Picture Display::paintPicture(DisplayObject& object, const Rect& area, float pixelsPerUnit) {
     constexpr float longestSide = 4096;
     pixelsPerUnit = std::min(pixelsPerUnit, longestSide / std::max({area.width(), area.height(), 1.f}));
-    DrawList list;
-    Painter painter(list, area, pixelsPerUnit, glyphs_);
+    Picture picture;
+    Painter painter(picture.list, area, pixelsPerUnit, glyphs_);
     object.paint(painter, {.clip = area});
     const auto pixels = [&](float units) { return static_cast<int>(std::max(1.f, std::round(units * pixelsPerUnit))); };
-    return renderer_.capture(list, pixels(area.width()), pixels(area.height()));
+    picture.width = pixels(area.width());
+    picture.height = pixels(area.height());
+    return picture;
 }
 
-std::error_code Display::save(DisplayObject& object, std::string_view name, Folder folder) {
+Bitmap Display::capture(DisplayObject& object, const Rect& area, float pixelsPerUnit) {
+    const Picture picture = paintPicture(object, area, pixelsPerUnit);
+    return renderer_.capture(picture.list, picture.width, picture.height);
+}
+
+std::optional<std::pair<Rect, float>> Display::savedArea(const DisplayObject& object) {
     const auto area = object.boundsInParent();
     const float ownScale = std::max(std::abs(object.xScale), std::abs(object.yScale));
     if (!area || ownScale == 0)
+        return std::nullopt;
+    return std::pair(*area, 1 / ownScale);
+}
+
+std::error_code Display::save(DisplayObject& object, std::string_view name, Folder folder) {
+    const auto saved = savedArea(object);
+    if (!saved)
         return std::make_error_code(std::errc::invalid_argument);
-    return assets_.files().write(name, encodePng(capture(object, *area, 1 / ownScale)), folder);
+    return assets_.files().write(name, encodePng(capture(object, saved->first, saved->second)), folder);
+}
+
+void Display::prepareSave(DisplayObject& object) {
+    if (const auto saved = savedArea(object)) {
+        const Picture picture = paintPicture(object, saved->first, saved->second);
+        renderer_.prepareCapture(picture.list, picture.width, picture.height);
+    }
 }
 
 } // namespace engine

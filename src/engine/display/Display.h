@@ -6,6 +6,9 @@
 #include "engine/files/Files.h"
 #include "engine/input/Input.h"
 
+#include <optional>
+#include <utility>
+
 namespace engine {
 
 class Assets;
@@ -53,6 +56,8 @@ public:
     Bitmap capture(DisplayObject& object, const Rect& area, float pixelsPerUnit);
     /// Writes all of the object as a PNG, also what lies off the screen. It gets a pixel for each of its own units.
     [[nodiscard]] std::error_code save(DisplayObject& object, std::string_view name, Folder folder);
+    /// Announces a `save` of the object as it is now, which then need not wait for its images.
+    void prepareSave(DisplayObject& object);
 
     /// How many objects have been made and not removed.
     int objectCount() const { return objectCount_; }
@@ -62,6 +67,15 @@ public:
     Input& input() { return input_; }
 
 private:
+    struct Picture {
+        DrawList list;
+        int width = 0;
+        int height = 0;
+    };
+    /// Where `save` pictures the object, and at how many pixels to its parent's unit. Nothing for an empty object.
+    static std::optional<std::pair<Rect, float>> savedArea(const DisplayObject& object);
+    Picture paintPicture(DisplayObject& object, const Rect& area, float pixelsPerUnit);
+
     friend DisplayObject;
 
     float screenPixelsPerUnit() const;

@@ -22,6 +22,8 @@ public:
     virtual void draw(const DrawList& list) = 0;
     /// Draws the list's view over the whole of a transparent bitmap.
     virtual Bitmap capture(const DrawList& list, int width, int height) = 0;
+    /// Announces a capture to come, so that its images can be made ready for it without holding it up.
+    virtual void prepareCapture(const DrawList& list, int width, int height) = 0;
 };
 
 /// Draws nothing, and so never decodes an image.
@@ -33,6 +35,7 @@ public:
     void prepare(const std::shared_ptr<Texture>&) override {}
     void draw(const DrawList&) override {}
     Bitmap capture(const DrawList&, int width, int height) override { return {width, height}; }
+    void prepareCapture(const DrawList&, int, int) override {}
 
 private:
     Size outputSize_;

@@ -21,6 +21,7 @@ SharePopup::SharePopup(Root& root, ShareArgs args) : View(root), args(std::move(
     fitWidth(*polaroid_, 0.85f * SharePanel::columnWidth(root));
     polaroid_->y = -0.25f * polaroid_->contentHeight();
     content->y = polaroid_->y + 0.75f * polaroid_->contentHeight();
+    root.runtime.display.prepareSave(*polaroid_);
 
     setPosition(root.center());
     z = 14;
