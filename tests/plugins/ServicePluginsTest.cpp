@@ -139,7 +139,8 @@ TEST(Store, OnlyAFailureGetsAnAlertAndTheIndicatorAlwaysGoes) {
     };
     buy("hat", "Buy");
     buy("cape", "Cancel");
-    std::filesystem::create_directory(*rig.runtime.files.path("services/purchases.json.part", Folder::documents));
+    rig.desktop.settle();
+    std::filesystem::create_directory(*rig.runtime.files.path("services/purchases.json.part-1", Folder::documents));
     buy("cape", "Buy");
     rig.answer("OK");
     EXPECT_THAT(results, ElementsAre(true, false, false));

@@ -79,6 +79,7 @@ TEST_F(Rewards, ANewGiftNotificationReplacesTheOld) {
     timed().setWaitTier(5);
     timed().giveGift();
     timed().giveGift();
+    desktop->settle();
     const Json pending = Json::parse(*runtime.files.read("services/notifications.json", Folder::documents))["pending"];
     ASSERT_EQ(pending.size(), 1u);
     EXPECT_EQ(pending[0]["alert"], "A free gift is waiting for you!");

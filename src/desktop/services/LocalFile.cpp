@@ -7,10 +7,11 @@
 
 namespace desktop {
 
-LocalFile::LocalFile(engine::Runtime& runtime, std::string_view name)
-    : runtime_(runtime), name_(fmt::format("services/{}.json", name)) {}
+LocalFile::LocalFile(engine::Runtime& runtime, engine::BackgroundWriter& writer, std::string_view name)
+    : runtime_(runtime), writer_(writer), name_(fmt::format("services/{}.json", name)) {}
 
 void LocalFile::read(const std::function<void(const engine::Json&)>& take) const {
+    reportLate(writer_.settle());
     const auto text = runtime_.files.read(name_, engine::Folder::documents);
     if (!text)
         return;
@@ -22,10 +23,22 @@ void LocalFile::read(const std::function<void(const engine::Json&)>& take) const
 }
 
 bool LocalFile::write(const engine::Json& content) const {
-    const std::error_code error = runtime_.files.write(name_, content.dump(2), engine::Folder::documents);
+    reportLate(writer_.takeFailures());
+    const auto file = runtime_.files.path(name_, engine::Folder::documents);
+    const std::error_code error =
+        file ? writer_.write(*file, content.dump(2)) : std::make_error_code(std::errc::invalid_argument);
     if (error)
-        runtime_.log.write(fmt::format("{}: the file can't be written: {}", name_, error.message()));
+        report(name_, error);
     return !error;
+}
+
+void LocalFile::report(std::string_view name, const std::error_code& error) const {
+    runtime_.log.write(fmt::format("{}: the file can't be written: {}", name, error.message()));
+}
+
+void LocalFile::reportLate(const std::vector<engine::BackgroundWriter::Failure>& failures) const {
+    for (const auto& [file, error] : failures)
+        report(fmt::format("services/{}", file.filename().native()), error);
 }
 
 } // namespace desktop

@@ -18,8 +18,8 @@ constexpr double complete = 100;
 
 } // namespace
 
-LocalGameServices::LocalGameServices(engine::Runtime& runtime, Overlay& overlay)
-    : runtime_(runtime), overlay_(overlay), file_(runtime, "gameServices"), scope_(runtime.scheduler) {
+LocalGameServices::LocalGameServices(engine::Runtime& runtime, Overlay& overlay, engine::BackgroundWriter& writer)
+    : runtime_(runtime), overlay_(overlay), file_(runtime, writer, "gameServices"), scope_(runtime.scheduler) {
     file_.read([this](const Json& saved) {
         record_ = {saved.at("signedIn").get<bool>(), saved.at("scores").get<decltype(record_.scores)>(),
                    saved.at("achievements").get<decltype(record_.percents)>()};

@@ -17,7 +17,7 @@ class Overlay;
 /// One player's sign-in, best scores and achievements, kept on disk. It needs no account, so it never prompts.
 class LocalGameServices : public engine::GameServices {
 public:
-    LocalGameServices(engine::Runtime& runtime, Overlay& overlay);
+    LocalGameServices(engine::Runtime& runtime, Overlay& overlay, engine::BackgroundWriter& writer);
 
     void start(Provider provider, std::function<void(bool)> onReady) override;
     bool isConnected() const override { return started_ && record_.signedIn; }

@@ -11,8 +11,8 @@ namespace desktop {
 using namespace std::chrono_literals;
 using engine::Json;
 
-LocalNotifications::LocalNotifications(engine::Runtime& runtime, Overlay& overlay)
-    : clock_(runtime.clock), overlay_(overlay), file_(runtime, "notifications"), scope_(runtime.scheduler) {
+LocalNotifications::LocalNotifications(engine::Runtime& runtime, Overlay& overlay, engine::BackgroundWriter& writer)
+    : clock_(runtime.clock), overlay_(overlay), file_(runtime, writer, "notifications"), scope_(runtime.scheduler) {
     file_.read([this](const Json& saved) { load(saved); });
     scope_.every(1s, [this] { showDue(); });
 }

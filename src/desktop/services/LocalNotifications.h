@@ -15,7 +15,7 @@ class Overlay;
 /// Shows a note when a notification falls due while the game runs. One that fell due before the start is dropped.
 class LocalNotifications : public engine::Notifications {
 public:
-    LocalNotifications(engine::Runtime& runtime, Overlay& overlay);
+    LocalNotifications(engine::Runtime& runtime, Overlay& overlay, engine::BackgroundWriter& writer);
 
     std::string schedule(std::chrono::seconds delay, const std::string& alert) override;
     void cancel(const std::string& id) override;

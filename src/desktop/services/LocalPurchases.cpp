@@ -11,8 +11,8 @@ namespace desktop {
 
 using engine::Transaction;
 
-LocalPurchases::LocalPurchases(engine::Runtime& runtime, Overlay& overlay)
-    : overlay_(overlay), ledger_(runtime, "purchases"), price_(runtime.settings["desktop.price"]),
+LocalPurchases::LocalPurchases(engine::Runtime& runtime, Overlay& overlay, engine::BackgroundWriter& writer)
+    : overlay_(overlay), ledger_(runtime, writer, "purchases"), price_(runtime.settings["desktop.price"]),
       scope_(runtime.scheduler) {
     ledger_.read([this](const engine::Json& saved) { owned_ = saved.get<std::set<std::string>>(); });
 }

@@ -13,7 +13,7 @@ class Overlay;
 /// A store that takes no money, and keeps a ledger of what the player owns.
 class LocalPurchases : public engine::Purchases {
 public:
-    LocalPurchases(engine::Runtime& runtime, Overlay& overlay);
+    LocalPurchases(engine::Runtime& runtime, Overlay& overlay, engine::BackgroundWriter& writer);
 
     void purchase(const std::string& product, Listener onResult) override;
     void consume(const std::string& product) override;

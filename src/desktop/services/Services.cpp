@@ -27,10 +27,12 @@ struct Services::Parts {
     PhoneOnly phoneOnly{runtime.scheduler};
     PhotoFolder photos{runtime, overlay, options.usesPicturesFolder};
     HouseAds ads{runtime, overlay};
-    LocalPurchases purchases{runtime, overlay};
-    LocalGameServices gameServices{runtime, overlay};
+    /// What the services keep goes to the disk without holding up a frame.
+    engine::BackgroundWriter writer;
+    LocalPurchases purchases{runtime, overlay, writer};
+    LocalGameServices gameServices{runtime, overlay, writer};
     AnalyticsFile analytics{runtime};
-    LocalNotifications notifications{runtime, overlay};
+    LocalNotifications notifications{runtime, overlay, writer};
     CurlHttp http{runtime.scheduler};
 
     engine::Services interfaces{.dialogs = overlay,
@@ -64,6 +66,10 @@ std::vector<std::string> Services::openButtons() const {
 
 bool Services::answer(std::string_view label) {
     return parts_->overlay.answer(label);
+}
+
+void Services::settle() {
+    parts_->writer.wait();
 }
 
 const std::vector<Command>& Services::recordedCommands() const {

@@ -33,6 +33,8 @@ public:
     bool answer(std::string_view label);
     /// The links and mails that weren't really opened.
     const std::vector<Command>& recordedCommands() const;
+    /// Waits until the files that the services keep are on the disk.
+    void settle();
 
 private:
     struct Parts;

@@ -5,7 +5,7 @@
 namespace engine {
 
 BackgroundWriter::~BackgroundWriter() {
-    settle();
+    wait();
 }
 
 std::error_code BackgroundWriter::write(const std::filesystem::path& file, std::string_view content) {
@@ -28,10 +28,14 @@ std::error_code BackgroundWriter::write(const std::filesystem::path& file, std::
     return {};
 }
 
-std::vector<BackgroundWriter::Failure> BackgroundWriter::settle() {
+void BackgroundWriter::wait() {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [this] { return queue_.empty() && !busy_; });
-    return std::exchange(failures_, {});
+}
+
+std::vector<BackgroundWriter::Failure> BackgroundWriter::settle() {
+    wait();
+    return takeFailures();
 }
 
 std::vector<BackgroundWriter::Failure> BackgroundWriter::takeFailures() {

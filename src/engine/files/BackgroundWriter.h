@@ -29,7 +29,9 @@ public:
     ~BackgroundWriter();
 
     [[nodiscard]] std::error_code write(const std::filesystem::path& file, std::string_view content);
-    /// Waits until every file given is in place, then hands over the failures of the flushes and renames.
+    /// Waits until every file given is in place.
+    void wait();
+    /// Waits, then hands over the failures of the flushes and renames.
     std::vector<Failure> settle();
     /// The failures so far, without waiting.
     std::vector<Failure> takeFailures();
