@@ -8,6 +8,9 @@ namespace {
 constexpr float faintest = 0.0101f;
 
 Pixel premultiplied(Color color) {
+    // Most of what is drawn is untinted and opaque.
+    if (color == Color{})
+        return {255, 255, 255, 255};
     const auto unit = [](float part) { return part > 0 ? std::min(part, 1.f) : 0.f; };
     const float alpha = unit(color.a) * 255;
     // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and far cheaper than lround.
