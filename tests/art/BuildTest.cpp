@@ -59,12 +59,12 @@ protected:
 
 TEST_F(ArtBuild, MakesAgainExactlyWhatAChangeReaches) {
     const auto paint = [this](std::string_view color) {
-        draw("shared/deep/paints.svg",
+        draw("common/deep/paints.svg",
              fmt::format(R"(<linearGradient id="all"><stop stop-color="{}"/></linearGradient>)", color));
     };
     paint("red");
-    draw("shared/shapes.svg", flood("url(deep/paints.svg#all)"));
-    draw("img/user.svg", R"(<use id="all" xlink:href="../shared/shapes.svg#all"/>)");
+    draw("common/shapes.svg", flood("url(deep/paints.svg#all)"));
+    draw("img/user.svg", R"(<use id="all" xlink:href="../common/shapes.svg#all"/>)");
     draw("img/other.svg", flood("#00f8"));
     EXPECT_EQ(jobsRun(), 2);
     EXPECT_EQ(pixel("img/user.png", 5, 5), red);

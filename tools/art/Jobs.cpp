@@ -101,7 +101,7 @@ void addJobsOfFiles(const Path& folder, std::vector<Job>& jobs) {
 std::vector<Job> findJobs(const Path& sources) {
     std::vector<Job> jobs;
     for (const Path& folder : foldersBelow(sources)) {
-        if (*folder.lexically_relative(sources).begin() == "shared")
+        if (*folder.lexically_relative(sources).begin() == "common")
             continue;
         if (SheetSource::isAt(folder))
             jobs.push_back(sheetJob(folder));
