@@ -22,6 +22,12 @@ bool matches(std::string_view text, std::string_view pattern) {
     });
 }
 
+/// Hours, minutes and seconds of two digits or more.
+std::string clockText(seconds span) {
+    const hh_mm_ss time(span);
+    return fmt::format("{:02}:{:02}:{:02}", time.hours().count(), time.minutes().count(), time.seconds().count());
+}
+
 } // namespace
 
 std::string formatDate(Instant instant) {
@@ -65,8 +71,11 @@ std::optional<Instant> fromUnixSeconds(double seconds) {
 }
 
 std::string formatTimeOfDay(Span span) {
-    const hh_mm_ss time(floor<seconds>(span - floor<days>(span)));
-    return fmt::format("{:02}:{:02}:{:02}", time.hours().count(), time.minutes().count(), time.seconds().count());
+    return clockText(floor<seconds>(span - floor<days>(span)));
+}
+
+std::string formatCountdown(Span left) {
+    return clockText(floor<seconds>(std::max(left, Span::zero())));
 }
 
 } // namespace engine

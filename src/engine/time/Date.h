@@ -20,6 +20,9 @@ std::optional<Instant> fromUnixSeconds(double seconds);
 
 /// The span as a clock would show it, "05:59:30": whole days are dropped, and minus one hour is "23:00:00".
 std::string formatTimeOfDay(Span span);
+/// The time left, as "47:57:39": the hours run past a day, the fraction of a second is dropped, and a span that has
+/// run out reads "00:00:00".
+std::string formatCountdown(Span left);
 
 constexpr double hoursOf(Span span) {
     return std::chrono::duration<double, std::ratio<3600>>(span).count();

@@ -32,3 +32,10 @@ TEST(Date, ASpanWrapsRoundTheDay) {
     EXPECT_EQ(formatTimeOfDay(-1h), "23:00:00");
     EXPECT_EQ(formatTimeOfDay(49h + 2min), "01:02:00");
 }
+
+TEST(Date, ACountdownRunsPastADayAndStopsAtZero) {
+    const std::pair<Span, std::string> cases[] = {
+        {47h + 57min + 39s + 900ms, "47:57:39"}, {6h - 100ms, "05:59:59"}, {999ms, "00:00:00"}, {-1h, "00:00:00"}};
+    for (const auto& [left, text] : cases)
+        EXPECT_EQ(formatCountdown(left), text);
+}
