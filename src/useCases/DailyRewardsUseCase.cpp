@@ -3,7 +3,9 @@
 #include "brio/Root.h"
 #include "brio/bus/namespaces.h"
 #include "engine/time/Date.h"
+#include "useCases/timeRules.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 namespace useCases {
@@ -27,8 +29,9 @@ void DailyRewardsUseCase::complete(const State& stored) {
         return;
     // All at once, so that the file is never written without its last collection.
     state_ = stored;
-    if (stored.lastTimeCollected)
-        setLastTimeCollected(*stored.lastTimeCollected);
+    mendStoredDays();
+    if (state_.lastTimeCollected)
+        setLastTimeCollected(*state_.lastTimeCollected);
 }
 
 bool DailyRewardsUseCase::hasCollectedToday() const {
@@ -75,6 +78,15 @@ void DailyRewardsUseCase::save() const {
     if (state_.lastTimeCollected)
         table["lastTimeCollected"] = engine::formatDate(*state_.lastTimeCollected);
     root_.data.save(table, file);
+}
+
+void DailyRewardsUseCase::mendStoredDays() {
+    // A full week would leave no day open, and a collection under a clock that was set back would block the reward
+    // for as long as it lies ahead.
+    if (std::ranges::all_of(state_.days, std::identity()))
+        resetDays();
+    if (state_.lastTimeCollected)
+        state_.lastTimeCollected = noLaterThan(*state_.lastTimeCollected, root_.runtime.clock.now());
 }
 
 double DailyRewardsUseCase::hoursSince(Instant time) const {

@@ -56,6 +56,8 @@ public:
     void save() const;
 
 private:
+    /// A full week is a finished cycle, and a collection in the future counts as now.
+    void mendStoredDays();
     double hoursSince(engine::Instant time) const;
     void onDataReset();
 

@@ -5,6 +5,7 @@
 #include "engine/host/Services.h"
 #include "engine/time/Date.h"
 #include "useCases/notifications.h"
+#include "useCases/timeRules.h"
 
 #include <nlohmann/json.hpp>
 
@@ -39,9 +40,10 @@ void TimedRewardsUseCase::complete(const State& stored, std::optional<Instant> s
     setServerTime(serverTime.value_or(deviceTime));
     setLocalTime(deviceTime);
     setWaitTier(state.waitTier);
-    setTimeToNextGift(state.timeToNextGift.value_or(deviceTime));
+    setTimeToNextGift(state.timeToNextGift.value_or(getCurrentDate()));
     if (state.timeExited)
         checkLapsedTime(*state.timeExited);
+    boundWait();
     setNotificationPlugin(&root_.services.notifications);
     isComplete_ = true;
 }
@@ -61,11 +63,16 @@ void TimedRewardsUseCase::giveGift() {
 }
 
 std::string TimedRewardsUseCase::getFormattedTimeToNextGift() const {
-    return engine::formatTimeOfDay(timeToNextGift_ - getCurrentDate());
+    return engine::formatCountdown(timeToNextGift_ - getCurrentDate());
 }
 
 std::string TimedRewardsUseCase::getNextTierTime() const {
-    return engine::formatTimeOfDay(tiers[waitTier_ - 1].wait);
+    return engine::formatCountdown(tiers[waitTier_ - 1].wait);
+}
+
+void TimedRewardsUseCase::boundWait() {
+    // A gift taken under a wrong clock or server would otherwise be due only in its future.
+    timeToNextGift_ = noLaterThan(timeToNextGift_, getCurrentDate(), tiers[waitTier_ - 1].wait);
 }
 
 void TimedRewardsUseCase::incrementTier() {
@@ -107,7 +114,7 @@ void TimedRewardsUseCase::listenForApplicationExit() {
 void TimedRewardsUseCase::onDataReset() {
     root_.data.save(Json::object(), file);
     waitTier_ = 1;
-    timeToNextGift_ = root_.runtime.clock.now();
+    timeToNextGift_ = getCurrentDate();
     wasReset_ = true;
 }
 

@@ -60,6 +60,8 @@ public:
     void setNotificationPlugin(engine::Notifications* notifications) { notifications_ = notifications; }
 
 private:
+    /// No wait is longer than the present tier's own wait from now.
+    void boundWait();
     void listenForApplicationExit();
     void onDataReset();
 

@@ -4,6 +4,7 @@
 #include "engine/host/Http.h"
 #include "engine/host/Services.h"
 #include "engine/time/Date.h"
+#include "useCases/timeRules.h"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -22,7 +23,9 @@ std::optional<Instant> timeIn(const engine::HttpReply& reply) {
     const auto body = reply.isSuccess() ? engine::parseJson(reply.body) : std::nullopt;
     if (!body || !body->contains("serverTimestamp") || !body->at("serverTimestamp").is_number())
         return std::nullopt;
-    return engine::fromUnixSeconds(body->at("serverTimestamp").get<double>() / 1000);
+    // A time that can't be true is no answer either.
+    const auto time = engine::fromUnixSeconds(body->at("serverTimestamp").get<double>() / 1000);
+    return time && isPlausible(*time) ? time : std::nullopt;
 }
 
 // These two throw for a member that is there but makes no sense.

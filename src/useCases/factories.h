@@ -6,7 +6,7 @@
 namespace useCases {
 
 /// Asks the reward time service, once. The answer comes later in any case: nothing when no endpoint is set, the
-/// request fails or the reply holds no time.
+/// request fails or the reply holds no time that can be true.
 void getServerTimestamp(brio::Root& root, std::function<void(std::optional<engine::Instant>)> callback);
 
 // Each factory makes its service and reads its file at once, and hands the service over when the time has arrived.

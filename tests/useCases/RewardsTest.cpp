@@ -142,3 +142,54 @@ TEST_F(Rewards, AFileThatMakesNoSenseCountsAsEmpty) {
         EXPECT_TRUE(timed().getWaitTier() == 1 && timed().shouldGiveGift()) << timedFile;
     }
 }
+
+TEST_F(Rewards, ACollectionInTheFutureCountsAsNow) {
+    launch();
+    clock.start += 8760h;
+    daily().collectDay(1);
+    runtime.send(SystemEvent::exit);
+    clock.start -= 8760h;
+    launch();
+    EXPECT_EQ(daily().findTimeUntilReward(), "24hr");
+    clock.start += 24h;
+    EXPECT_TRUE(daily().isDayCollectible(2));
+    EXPECT_EQ(daily().getDayCount(), 1);
+}
+
+TEST_F(Rewards, AFullWeekIsAFinishedCycle) {
+    const Json file{
+        {"days", std::vector<bool>(7, true)}, {"count", 13}, {"lastTimeCollected", formatDate(clock.now() - 25h)}};
+    ASSERT_FALSE(runtime.files.write("rewardsData", file.dump(), Folder::documents));
+    launch();
+    EXPECT_TRUE(daily().isDayCollectible(1));
+    EXPECT_EQ(daily().getDayCount(), 13);
+}
+
+TEST_F(Rewards, NoGiftWaitsLongerThanItsTiersWaitFromNow) {
+    const std::pair<int, const char*> tiers[] = {{1, "00:00:00"}, {3, "00:03:00"}, {6, "06:00:00"}};
+    for (const auto& [tier, wait] : tiers) {
+        if (root)
+            root->data.settle();
+        const Json file{{"waitTier", tier}, {"timeToNextGift", formatDate(clock.now() + 8760h)}};
+        ASSERT_FALSE(runtime.files.write("timedRewardsData", file.dump(), Folder::documents));
+        launch();
+        EXPECT_EQ(timed().getFormattedTimeToNextGift(), wait) << tier;
+    }
+    clock.start += 6h;
+    EXPECT_TRUE(timed().shouldGiveGift());
+}
+
+TEST_F(Rewards, TheGiftsCountdownShowsTheRealTimeLeft) {
+    launch();
+    timed().setWaitTier(5);
+    timed().giveGift();
+    clock.start -= 41h - 2min - 21s;
+    EXPECT_EQ(timed().getFormattedTimeToNextGift(), "46:57:39") << "the clock was set back in play";
+    clock.start += 46h + 57min + 39s - 1ms;
+    EXPECT_EQ(timed().getFormattedTimeToNextGift(), "00:00:00");
+    EXPECT_FALSE(timed().shouldGiveGift());
+    clock.start += 1ms;
+    EXPECT_TRUE(timed().shouldGiveGift());
+    clock.start += 1h;
+    EXPECT_EQ(timed().getFormattedTimeToNextGift(), "00:00:00") << "a gift that is due doesn't count round the day";
+}

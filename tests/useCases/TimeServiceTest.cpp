@@ -51,3 +51,31 @@ TEST_F(TimeService, WithoutAGoodAnswerTheDevicesClockStandsIn) {
     EXPECT_EQ(correctionFrom(LoopbackServer::refusingUrl()), 0h);
     EXPECT_TRUE(timed().shouldGiveGift());
 }
+
+TEST_F(TimeService, AnAnswerThatCantBeTrueIsNoAnswer) {
+    // Before the game was built, or so near the end of year 9999 that a wait would lead past it.
+    for (const char* impossible : {"-1", "0", "1000000000000", "253370764800000", "253402300799000"})
+        EXPECT_EQ(correctionFrom(LoopbackServer(fmt::format(R"({{"serverTimestamp": {}}})", impossible)).url()), 0h)
+            << impossible;
+}
+
+TEST_F(TimeService, ADeviceClockAheadOfTheServerDelaysNoGift) {
+    EXPECT_EQ(correctionFrom(LoopbackServer(answer(-3h)).url()), -3h);
+    EXPECT_TRUE(timed().shouldGiveGift()) << "a new player's first gift";
+    timed().giveGift();
+    root->data.reset();
+    step();
+    EXPECT_TRUE(timed().shouldGiveGift()) << "after a data reset";
+}
+
+TEST_F(TimeService, AGiftTakenUnderAFarFutureAnswerComesBackAfterItsOwnWait) {
+    const LoopbackServer farFuture(answer(8760h * 50));
+    correctionFrom(farFuture.url());
+    timed().setWaitTier(5);
+    timed().giveGift();
+    runtime.send(engine::SystemEvent::exit);
+    EXPECT_EQ(correctionFrom(""), 0h);
+    EXPECT_EQ(timed().getFormattedTimeToNextGift(), "06:00:00");
+    clock.start += 6h;
+    EXPECT_TRUE(timed().shouldGiveGift());
+}
