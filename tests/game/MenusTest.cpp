@@ -52,6 +52,8 @@ TEST(StateDraw, IsDueAfterADayEitherWay) {
     EXPECT_TRUE(isDrawDue(last, last + 24h + 1s));
     EXPECT_TRUE(isDrawDue(last, last - 25h));
     EXPECT_EQ(timeToNextDraw(last, last), "23:59:59");
+    EXPECT_EQ(timeToNextDraw(last, last + 24h - 1ms), "00:00:00");
+    EXPECT_EQ(timeToNextDraw(last, last - 10h), "34:00:00") << "the clock was set back";
 }
 
 TEST(MoreGames, FindsTheAppInAStoreLink) {

@@ -11,8 +11,10 @@ bool isDrawDue(engine::Instant lastDraw, engine::Instant now) {
 }
 
 std::string timeToNextDraw(engine::Instant lastDraw, engine::Instant now) {
-    // In the instant of a draw, a whole day would read as no time at all.
-    return engine::formatTimeOfDay(lastDraw == now ? engine::Span(-1) : lastDraw - now);
+    // The draw comes a day after the last, also when that lies ahead since the clock was set back. In the instant of
+    // a draw the text reads as it does just after it.
+    const engine::Span left = lastDraw + drawInterval - now;
+    return engine::formatCountdown(left == drawInterval ? left - engine::Span(1) : left);
 }
 
 bool sharesRegionOrLevel(const Campaign& campaign, const brio::TextList& chosen, const UsState& state) {

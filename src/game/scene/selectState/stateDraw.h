@@ -15,7 +15,7 @@ inline constexpr std::chrono::hours drawInterval{24};
 
 /// Also when the last draw lies that far in the future, as after setting the clock back.
 bool isDrawDue(engine::Instant lastDraw, engine::Instant now);
-/// As "23:59:59".
+/// The time left until `isDrawDue`, as "23:59:59", or beyond a day after the clock was set back.
 std::string timeToNextDraw(engine::Instant lastDraw, engine::Instant now);
 
 bool sharesRegionOrLevel(const Campaign& campaign, const brio::TextList& chosen, const UsState& state);
