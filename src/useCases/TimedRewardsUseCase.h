@@ -39,7 +39,7 @@ public:
     int getNextRewardAmount() const;
     /// Moves on to the next tier and starts its wait. It saves at once, so that a crash can't pay the gift twice.
     void giveGift();
-    /// What is left of the wait, as "05:59:30".
+    /// What is left of the wait, as "05:59:30", and "00:00:00" once the gift is due.
     std::string getFormattedTimeToNextGift() const;
     /// The whole wait of the present tier, in the same form.
     std::string getNextTierTime() const;
