@@ -1,5 +1,6 @@
 #include "drive/Script.h"
 #include "drive/Session.h"
+#include "drive/inspect.h"
 #include "engine/host/Share.h"
 #include "game/App.h"
 #include "game/utils/sharePicture.h"
@@ -89,6 +90,20 @@ TEST(Sharing, ThePrizeCardIsThePictureAtOnceButAnswersOnlyWhenItsEnvelopeIsOpen)
     player.run("wait 250\ntap openButton\nwait 200\ntap 375 1150\nexpect no button save\n"
                "until text It's a Card!\nwait 100\ntap save\ntap 10 10");
     EXPECT_THAT(answers, ElementsAre("save", ""));
+}
+
+TEST(Sharing, ThePrizeCardsTitleSitsOnItsTopEdgeOnEveryShapeOfScreen) {
+    for (const Size screen : {Size(750, 1334), Size(1536, 2048), Size(1080, 2520)}) {
+        SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
+        Sharer player(Device::ios, screen);
+        player.root.make<RewardPopup>("liberty.png")->open();
+        player.run("wait 250\ntap openButton\nuntil text It's a Card!\nwait 500");
+
+        const Rect title = drive::findShown(player.session, "prizeTitle")->contentBounds();
+        const float cardTop = drive::findShown(player.session, "prizeCard")->contentBounds().top;
+        EXPECT_LT(title.top, cardTop);
+        EXPECT_GT(title.bottom, cardTop);
+    }
 }
 
 TEST(Sharing, AServiceThatIsMissingIsExplainedAndThePopupStays) {

@@ -26,7 +26,10 @@ Color rankTint(int rank) {
 }
 
 vStateButton::vStateButton(Root& root, const std::string& stateKey, std::string_view title)
-    : View(root), level(claimRank(root, stateKey)), img(here().newImage("img/state_buttons/" + stateKey + ".png")) {
+    : View(root), level(claimRank(root, stateKey)), img(here().newImage("img/state_buttons/" + stateKey + ".png")),
+      ribbon(here().newImage("img/state_ribbon.png")) {
+    ribbon->name = "stateRibbon";
+    ribbon->y = 0.35f * img->height();
     updateColor(level);
     here().newImage("img/lvl.png")->isVisible = level < TOTAL_LEVELS;
     lvlAmt = here().newText(std::to_string(level), cartonSix, 80, {0.12109375f, 0.3046875f, 0.80859375f});
@@ -44,7 +47,11 @@ vStateButton::vStateButton(Root& root, const std::string& stateKey, std::string_
 
 void vStateButton::updateColor(int rank) {
     if (rank >= 1 && rank <= TOTAL_LEVELS)
-        img->fillColor = rankTint(rank);
+        img->fillColor = ribbon->fillColor = rankTint(rank);
+}
+
+void vStateButton::showTitle(bool shown) {
+    title->isVisible = shadow->isVisible = ribbon->isVisible = shown;
 }
 
 } // namespace game

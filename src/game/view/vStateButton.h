@@ -12,6 +12,8 @@ public:
     /// The rank when the badge was made.
     const int level;
     const Ref<Image> img;
+    /// What the title is written on.
+    const Ref<Image> ribbon;
     Ref<Text> lvlAmt;
     Ref<Image> max;
     /// The state's name, and the shadow under it.
@@ -20,6 +22,8 @@ public:
 
     /// Only the tint. A number that is no rank leaves it as it is.
     void updateColor(int rank);
+    /// The title with its shadow and its ribbon, which is not left empty.
+    void showTitle(bool shown);
 };
 
 /// A state's rank. One that has none yet is given rank 1, without saving.

@@ -16,7 +16,8 @@ RewardPopup::RewardPopup(Root& root, std::string_view prize) : View(root) {
         {.defaultAnimation = "appear", .loop = Loop::yes, .onEvent = sendAtEndOf(root, "open", GAME.openGift)});
     insert(spine_);
     spine_->add("idle", Loop::yes);
-    fitWidth(*spine_, 0.8f * W);
+    // Sized by the column as the card is, which then comes out of it at the size and place that it is shown at.
+    fitWidth(*spine_, 0.8f * SharePanel::columnWidth(root));
 
     content_ = add<SharePanel>(shell_, "SHARE IT WITH FRIENDS!", shell_.answer(result));
     makePolaroid(prize);
@@ -50,6 +51,7 @@ void RewardPopup::makePolaroid(std::string_view prize) {
     writeSharePicture(root, picture);
 
     polaroid_ = here().newGroup(frame, card);
+    polaroid_->name = "prizeCard";
     fitWidth(*polaroid_, 0.85f * SharePanel::columnWidth(root));
     polaroid_->y = -0.15f * polaroid_->contentHeight();
 }
@@ -58,6 +60,7 @@ void RewardPopup::setupTitle() {
     const auto titleBkg = root.display.newImage("img/card_header.png");
     titleTxt_ = root.display.newText("YOU GOT A PRIZE!", cartonSix, 90);
     title_ = here().newGroup(titleBkg, titleTxt_);
+    title_->name = "prizeTitle";
     fitWidth(*title_, 0.72f * SharePanel::columnWidth(root));
     title_->y = -0.3f * H;
 
@@ -79,7 +82,9 @@ void RewardPopup::onOpenGift() {
 
 void RewardPopup::showCard() {
     titleTxt_->setText("It's a Card!");
-    title_->y = -0.425f * H;
+    // Onto the card's top edge. A share of the screen's height would leave it far above the card on a tall screen.
+    const float onCard = polaroid_->y - 0.5f * polaroid_->contentHeight() - 0.25f * title_->contentHeight();
+    scope().to(*title_, {.time = 250ms, .easing = easing::outQuad, .y = onCard});
     for (const auto& part : {content_, polaroid_})
         scope().to(*part, {.time = 250ms, .easing = easing::outQuad, .alpha = 1});
     shell_.enableButtons();

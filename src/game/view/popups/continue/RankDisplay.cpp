@@ -62,7 +62,7 @@ bool RankDisplay::addPoints(int points) {
 }
 
 void RankDisplay::showStateName(bool shown) {
-    state_->title->isVisible = state_->shadow->isVisible = shown;
+    state_->showTitle(shown);
 }
 
 void RankDisplay::showPoints(int points) {
