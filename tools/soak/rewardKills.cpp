@@ -104,11 +104,11 @@ tap buyButton
      [](drive::Session& after, const Json& before) {
          return after.app().root.data.get(keys::unlockedAvatars).size() > before["unlockedAvatars"].size();
      }},
-    {"rank-up", toScores(1) + "until text New Score\nstate\n", STATE_LEVELUP_REWARD,
+    {"rank-up", toScores(1) + "until text New Score\nsuspend\nresume\nstate\n", STATE_LEVELUP_REWARD,
      [](drive::Session& after, const Json& before) {
          return after.app().root.data.get(keys::campaignProgress, "vermont") > rankIn(before);
      }},
-    {"state won", toScores(4) + "until text New Score\nstate\n", STATE_LEVELMAX_REWARD,
+    {"state won", toScores(4) + "until text New Score\nsuspend\nresume\nstate\n", STATE_LEVELMAX_REWARD,
      [](drive::Session& after, const Json& before) {
          return after.app().root.data.get(keys::campaignProgress, "vermont") > rankIn(before);
      }},
