@@ -5,6 +5,7 @@
 #include "engine/time/Date.h"
 #include "game/config.h"
 #include "game/modules.h"
+#include "game/utils/CoinsDue.h"
 #include "game/utils/mendSave.h"
 #include "plugins/Admob/Admob.h"
 #include "plugins/GameAnalytics/GameAnalytics.h"
@@ -86,8 +87,10 @@ void App::listen() {
     });
     // The newer subscriber hears first, so the first scene finds the save mended.
     root.dispatcher.subscribe(root.scope, brio::DATA.load, [this](const brio::Target& file) {
-        if (file.target == brio::Data::storeFile)
+        if (file.target == brio::Data::storeFile) {
+            settleCoinsDue(root.data);
             mendSave(root.data, root.campaign(), root.runtime.clock.now());
+        }
     });
     root.runtime.system.connect(root.scope, [this](SystemEvent event) { onSystemEvent(event); });
     if (root.platform.android) {

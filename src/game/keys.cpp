@@ -1,9 +1,11 @@
 #include "game/keys.h"
 
+#include "useCases/receipts.h"
+
 namespace game::keys {
 
 std::vector<brio::Default> defaults(const std::string& now) {
-    return {
+    std::vector<brio::Default> declared{
         {userID, {}},
         {firstRunTime, now},
         {visitGameOver, 0},
@@ -42,7 +44,10 @@ std::vector<brio::Default> defaults(const std::string& now) {
         {collectedPrize, {}},
         {appVersionStrings, {}},
         {coins, 0},
+        {coinsOwed, 0},
     };
+    std::ranges::move(useCases::receiptDefaults(), std::back_inserter(declared));
+    return declared;
 }
 
 } // namespace game::keys

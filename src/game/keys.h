@@ -43,6 +43,7 @@ inline constexpr Key<TextList> unlockedAvatars{"unlockedAvatars"};
 inline constexpr Key<TextList> collectedPrize{"collectedPrize"};
 inline constexpr Key<TextList> appVersionStrings{"appVersionStrings"};
 inline constexpr Key<int> coins{"coins"};
+inline constexpr Key<int> coinsOwed{"coinsOwed"};
 
 /// What a new player starts with. `now` is the present as date-time text.
 std::vector<brio::Default> defaults(const std::string& now);

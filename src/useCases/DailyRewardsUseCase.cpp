@@ -3,6 +3,7 @@
 #include "brio/Root.h"
 #include "brio/bus/namespaces.h"
 #include "engine/time/Date.h"
+#include "useCases/receipts.h"
 #include "useCases/timeRules.h"
 
 #include <algorithm>
@@ -38,7 +39,7 @@ bool DailyRewardsUseCase::hasCollectedToday() const {
     return state_.lastTimeCollected && hoursSince(*state_.lastTimeCollected) < hoursBetweenRewards;
 }
 
-void DailyRewardsUseCase::collectDay(int day) {
+void DailyRewardsUseCase::collectDay(int day, const std::function<void()>& record) {
     if (hasCollectedToday())
         throw std::logic_error("Cannot collect a reward twice in a day");
     if (day == daysInCycle)
@@ -46,7 +47,11 @@ void DailyRewardsUseCase::collectDay(int day) {
     else
         state_.days.at(day - 1) = true;
     ++state_.count;
-    setLastTimeCollected(root_.runtime.clock.now());
+    state_.lastTimeCollected = root_.runtime.clock.now();
+    root_.data.set(keys::dayReceipt, table());
+    record();
+    root_.data.save();
+    save();
 }
 
 std::string DailyRewardsUseCase::findTimeUntilReward() const {
@@ -74,10 +79,14 @@ void DailyRewardsUseCase::checkForMissedDay(Instant lastCollection) {
 }
 
 void DailyRewardsUseCase::save() const {
+    root_.data.save(table(), file);
+}
+
+Json DailyRewardsUseCase::table() const {
     Json table{{"days", state_.days}, {"count", state_.count}};
     if (state_.lastTimeCollected)
         table["lastTimeCollected"] = engine::formatDate(*state_.lastTimeCollected);
-    root_.data.save(table, file);
+    return table;
 }
 
 void DailyRewardsUseCase::mendStoredDays() {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/files/Json.h"
 #include "engine/time/Scope.h"
 
 #include <array>
+#include <functional>
 #include <string>
 
 namespace brio {
@@ -36,8 +38,10 @@ public:
     bool hasCollectedToday() const;
     bool isDayCollected(int day) const { return state_.days.at(day - 1); }
     bool isDayCollectible(int day) const { return !isDayCollected(day) && (day == 1 || isDayCollected(day - 1)); }
-    /// Saves. Throws, and changes nothing, within 24 hours of the last collection.
-    void collectDay(int day);
+    /// `record` puts the day's reward into the store, which then saves it with the day as a receipt, and the service's
+    /// file follows: so a kill can't pay a day twice or lose it. Throws, and changes nothing, within 24 hours of the
+    /// last collection.
+    void collectDay(int day, const std::function<void()>& record);
     int getDayCount() const { return state_.count; }
     /// The wait after a collection, in hours: "24hr" down to "1hr".
     std::string findTimeUntilReward() const;
@@ -54,6 +58,8 @@ public:
     void setLastTimeCollected(engine::Instant time);
     void checkForMissedDay(engine::Instant lastCollection);
     void save() const;
+    /// What its file holds.
+    engine::Json table() const;
 
 private:
     /// A full week is a finished cycle, and a collection in the future counts as now.

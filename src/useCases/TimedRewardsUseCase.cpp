@@ -5,6 +5,7 @@
 #include "engine/host/Services.h"
 #include "engine/time/Date.h"
 #include "useCases/notifications.h"
+#include "useCases/receipts.h"
 #include "useCases/timeRules.h"
 
 #include <nlohmann/json.hpp>
@@ -56,9 +57,12 @@ int TimedRewardsUseCase::getNextRewardAmount() const {
     return tiers[waitTier_ - 1].coins;
 }
 
-void TimedRewardsUseCase::giveGift() {
+void TimedRewardsUseCase::giveGift(const std::function<void()>& record) {
     incrementTier();
     timeToNextGift_ = getCurrentDate() + tiers[waitTier_ - 1].wait;
+    root_.data.set(keys::giftReceipt, table());
+    record();
+    root_.data.save();
     saveData();
 }
 
@@ -94,10 +98,13 @@ void TimedRewardsUseCase::promptForNotification(std::chrono::minutes wait) {
 
 void TimedRewardsUseCase::saveData() const {
     if (isComplete_)
-        root_.data.save({{"waitTier", waitTier_},
-                         {"timeToNextGift", engine::formatDate(timeToNextGift_)},
-                         {"timeExited", engine::formatDate(getCurrentDate())}},
-                        file);
+        root_.data.save(table(), file);
+}
+
+Json TimedRewardsUseCase::table() const {
+    return {{"waitTier", waitTier_},
+            {"timeToNextGift", engine::formatDate(timeToNextGift_)},
+            {"timeExited", engine::formatDate(getCurrentDate())}};
 }
 
 void TimedRewardsUseCase::setWaitTier(int tier) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/files/Json.h"
 #include "engine/time/Scope.h"
+
+#include <functional>
 
 #include <string>
 
@@ -37,8 +40,9 @@ public:
     bool shouldGiveGift() const { return timeToNextGift_ <= getCurrentDate(); }
     /// The coins of the gift that is next, so read it before `giveGift`.
     int getNextRewardAmount() const;
-    /// Moves on to the next tier and starts its wait. It saves at once, so that a crash can't pay the gift twice.
-    void giveGift();
+    /// Moves on to the next tier and starts its wait. `record` puts the gift into the store, which then saves it with
+    /// the new tier as a receipt, and the service's file follows: so a kill can't pay the gift twice or lose it.
+    void giveGift(const std::function<void()>& record);
     /// What is left of the wait, as "05:59:30", and "00:00:00" once the gift is due.
     std::string getFormattedTimeToNextGift() const;
     /// The whole wait of the present tier, in the same form.
@@ -50,6 +54,8 @@ public:
     void checkLapsedTime(engine::Instant timeExited);
     void promptForNotification(std::chrono::minutes wait);
     void saveData() const;
+    /// What its file holds.
+    engine::Json table() const;
 
     int getWaitTier() const { return waitTier_; }
     void setWaitTier(int tier);

@@ -1,9 +1,11 @@
 #include "useCases/factories.h"
 
 #include "brio/Root.h"
+#include "brio/bus/namespaces.h"
 #include "engine/host/Http.h"
 #include "engine/host/Services.h"
 #include "engine/time/Date.h"
+#include "useCases/receipts.h"
 #include "useCases/timeRules.h"
 
 #include <fmt/core.h>
@@ -54,6 +56,55 @@ typename Service::State loadState(brio::Root& root, typename Service::State (*re
     }
 }
 
+DailyRewardsUseCase::State readDaily(const Json& table) {
+    constexpr int mostRewards = 1'000'000;
+    return {.days = table.value("days", DailyRewardsUseCase::Days{}),
+            .count = numberIn(table, "count", 0, mostRewards),
+            .lastTimeCollected = dateIn(table, "lastTimeCollected")};
+}
+
+TimedRewardsUseCase::State readTimed(const Json& table) {
+    return {.waitTier = numberIn(table, "waitTier", 1, TimedRewardsUseCase::topTier),
+            .timeToNextGift = dateIn(table, "timeToNextGift"),
+            .timeExited = dateIn(table, "timeExited")};
+}
+
+/// Runs once the store has read `brio_persistent`, which holds the receipts.
+void whenStoreLoaded(brio::Root& root, const std::function<void()>& then) {
+    if (root.data.hasLoaded())
+        return then();
+    auto listener = std::make_shared<brio::Handle>();
+    *listener = root.dispatcher.subscribe(root.scope, brio::DATA.load, [listener, then](const brio::Target& file) {
+        if (file.target == brio::Data::storeFile) {
+            listener->cancel();
+            then();
+        }
+    });
+}
+
+/// With a receipt in the store, the state to complete the service with: the receipt's when the file doesn't hold it
+/// yet, as after a kill between the store's save that recorded the last reward and the file's own.
+template <class State>
+std::optional<State> settledByReceipt(brio::Root& root, brio::Key<Json> key, const State& stored,
+                                      State (*read)(const Json&), auto State::*mark) {
+    const Json receipt = root.data.get(key);
+    if (receipt.empty())
+        return std::nullopt;
+    try {
+        if (State owed = read(receipt); owed.*mark != stored.*mark)
+            return owed;
+    } catch (const std::exception&) {
+        root.runtime.log.write(fmt::format("{} makes no sense, and is dropped", key.name));
+    }
+    return stored;
+}
+
+/// After the file has been saved, so that a kill in between leaves a receipt that the file holds.
+void dropReceipt(brio::Root& root, brio::Key<Json> key) {
+    root.data.set(key, Json::object());
+    root.data.save();
+}
+
 } // namespace
 
 void getServerTimestamp(brio::Root& root, std::function<void(std::optional<Instant>)> callback) {
@@ -75,35 +126,43 @@ void getServerTimestamp(brio::Root& root, std::function<void(std::optional<Insta
 
 void DailyRewardFactory::build(brio::Root& root, std::function<void(std::shared_ptr<DailyRewardsUseCase>)> callback) {
     const auto service = std::make_shared<DailyRewardsUseCase>(root);
-    getServerTimestamp(root, [service, stored = loadRewardsData(root), callback = std::move(callback)](auto) {
-        service->complete(stored);
-        callback(service);
+    getServerTimestamp(root, [&root, service, stored = loadRewardsData(root), callback = std::move(callback)](auto) {
+        whenStoreLoaded(root, [&root, service, stored, callback] {
+            const auto settled = settledByReceipt(root, keys::dayReceipt, stored, readDaily,
+                                                  &DailyRewardsUseCase::State::lastTimeCollected);
+            service->complete(settled.value_or(stored));
+            if (settled) {
+                service->save();
+                dropReceipt(root, keys::dayReceipt);
+            }
+            callback(service);
+        });
     });
 }
 
 DailyRewardsUseCase::State DailyRewardFactory::loadRewardsData(brio::Root& root) {
-    return loadState<DailyRewardsUseCase>(root, [](const Json& table) -> DailyRewardsUseCase::State {
-        constexpr int mostRewards = 1'000'000;
-        return {.days = table.value("days", DailyRewardsUseCase::Days{}),
-                .count = numberIn(table, "count", 0, mostRewards),
-                .lastTimeCollected = dateIn(table, "lastTimeCollected")};
-    });
+    return loadState<DailyRewardsUseCase>(root, readDaily);
 }
 
 void TimedRewardsFactory::build(brio::Root& root, std::function<void(std::shared_ptr<TimedRewardsUseCase>)> callback) {
     const auto service = std::make_shared<TimedRewardsUseCase>(root);
-    getServerTimestamp(root, [service, stored = loadRewardsData(root), callback = std::move(callback)](auto time) {
-        service->complete(stored, time);
-        callback(service);
-    });
+    getServerTimestamp(root,
+                       [&root, service, stored = loadRewardsData(root), callback = std::move(callback)](auto time) {
+                           whenStoreLoaded(root, [&root, service, stored, time, callback] {
+                               const auto settled = settledByReceipt(root, keys::giftReceipt, stored, readTimed,
+                                                                     &TimedRewardsUseCase::State::timeToNextGift);
+                               service->complete(settled.value_or(stored), time);
+                               if (settled) {
+                                   service->saveData();
+                                   dropReceipt(root, keys::giftReceipt);
+                               }
+                               callback(service);
+                           });
+                       });
 }
 
 TimedRewardsUseCase::State TimedRewardsFactory::loadRewardsData(brio::Root& root) {
-    return loadState<TimedRewardsUseCase>(root, [](const Json& table) -> TimedRewardsUseCase::State {
-        return {.waitTier = numberIn(table, "waitTier", 1, TimedRewardsUseCase::topTier),
-                .timeToNextGift = dateIn(table, "timeToNextGift"),
-                .timeExited = dateIn(table, "timeExited")};
-    });
+    return loadState<TimedRewardsUseCase>(root, readTimed);
 }
 
 } // namespace useCases

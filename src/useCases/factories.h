@@ -9,8 +9,9 @@ namespace useCases {
 /// request fails or the reply holds no time that can be true.
 void getServerTimestamp(brio::Root& root, std::function<void(std::optional<engine::Instant>)> callback);
 
-// Each factory makes its service and reads its file at once, and hands the service over when the time has arrived.
-// A file that makes no sense counts as empty.
+// Each factory makes its service and reads its file at once, and hands the service over when the time has arrived and
+// the store has been loaded. A receipt in the store that the file doesn't hold yet stands in for the file. A file that
+// makes no sense counts as empty.
 
 struct DailyRewardFactory {
     static void build(brio::Root& root, std::function<void(std::shared_ptr<DailyRewardsUseCase>)> callback);

@@ -25,7 +25,7 @@ TEST(StartUp, EveryDeviceWritesItsThreeFilesAndFindsThemAgain) {
     for (const Device device : {Device::android, Device::ios, Device::amazon, Device::simulator}) {
         drive::Session session({.host = {.device = device}}, engine::Log([](std::string_view) {}));
         const auto root = [&]() -> Root& { return session.app().root; };
-        EXPECT_EQ(root().data.persisted().size(), 39u);
+        EXPECT_EQ(root().data.persisted().size(), 42u);
         for (const char* plugin : {"Stage", "GameAnalytics", "Text", "Store", "Admob", "Leaderboards"})
             EXPECT_TRUE(root().resolve(plugin).has_value()) << plugin;
         EXPECT_FALSE(root().context.getTimedRewardsUseCase()) << "the time arrives after start-up";
@@ -33,8 +33,8 @@ TEST(StartUp, EveryDeviceWritesItsThreeFilesAndFindsThemAgain) {
         session.wait(50ms);
         EXPECT_EQ(drive::sceneName(session), "logoSplash");
         root().data.set(keys::coins, 12);
-        root().context.getDailyRewardsUseCase()->collectDay(1);
-        root().context.getTimedRewardsUseCase()->giveGift();
+        root().context.getDailyRewardsUseCase()->collectDay(1, [] {});
+        root().context.getTimedRewardsUseCase()->giveGift([] {});
         session.restart();
         session.step();
         EXPECT_EQ(root().data.get(keys::coins), 12);

@@ -6,6 +6,7 @@
 #include "useCases/Context.h"
 #include "useCases/factories.h"
 #include "useCases/notifications.h"
+#include "useCases/receipts.h"
 
 #include <gmock/gmock.h>
 
@@ -14,15 +15,20 @@ class RewardsFixture : public testing::Test, public support::TestRuntime {
 protected:
     void TearDown() override { EXPECT_EQ(log.faults(), 0) << logged; }
 
-    /// A run that is still going is killed, without a chance to save. The time's answer is yet to come.
-    void beginLaunch() {
+    /// A run that is still going is killed, without a chance to save. The time's answer is yet to come, and with
+    /// `loadStore` false the store's start too.
+    void beginLaunch(bool loadStore = true) {
         context = {};
         root.reset();
         root.emplace(runtime, desktop.emplace(runtime).interfaces());
-        root->data.persist({{useCases::keys::notifyGiftID, std::nullopt}});
+        auto declared = useCases::receiptDefaults();
+        declared.emplace_back(useCases::keys::notifyGiftID, std::nullopt);
+        declared.emplace_back(coins, 0);
+        root->data.persist(std::move(declared));
         useCases::DailyRewardFactory::build(*root, [this](auto built) { context.setDailyRewardsUseCase(built); });
         useCases::TimedRewardsFactory::build(*root, [this](auto built) { context.setTimedRewardsUseCase(built); });
-        runtime.send(engine::SystemEvent::start);
+        if (loadStore)
+            runtime.send(engine::SystemEvent::start);
     }
     void launch() {
         beginLaunch();
@@ -39,6 +45,8 @@ protected:
     useCases::DailyRewardsUseCase& daily() const { return *context.getDailyRewardsUseCase(); }
     useCases::TimedRewardsUseCase& timed() const { return *context.getTimedRewardsUseCase(); }
 
+    /// What the rewards pay into.
+    static constexpr brio::Key<int> coins{"coins"};
     std::optional<desktop::Services> desktop;
     std::optional<brio::Root> root;
     useCases::Context context;

@@ -16,7 +16,7 @@ TEST_F(Rewards, TheDailyCycleRunsSevenDaysAndStartsOver) {
         ASSERT_FALSE(daily().hasCollectedToday());
         for (int day = 1; day <= 7; ++day)
             EXPECT_EQ(daily().isDayCollectible(day), day == today) << "day " << day << " after " << collected;
-        daily().collectDay(today);
+        daily().collectDay(today, [] {});
         EXPECT_EQ(daily().getDayCount(), collected + 1);
         clock.elapsed += 25h;
         launch();
@@ -25,12 +25,12 @@ TEST_F(Rewards, TheDailyCycleRunsSevenDaysAndStartsOver) {
 
 TEST_F(Rewards, OneDailyRewardIn24Hours) {
     launch();
-    daily().collectDay(1);
+    daily().collectDay(1, [] {});
     clock.start += 30min;
     EXPECT_EQ(daily().findTimeUntilReward(), "24hr");
     clock.start += 23h + 29min;
     EXPECT_EQ(daily().findTimeUntilReward(), "1hr");
-    EXPECT_THAT([&] { daily().collectDay(2); },
+    EXPECT_THAT([&] { daily().collectDay(2, [] {}); },
                 ThrowsMessage<std::logic_error>(StrEq("Cannot collect a reward twice in a day")));
     EXPECT_EQ(daily().getDayCount(), 1);
     clock.start += 1min;
@@ -41,7 +41,7 @@ TEST_F(Rewards, OneDailyRewardIn24Hours) {
 
 TEST_F(Rewards, AGapOfMoreThanTwoDaysEndsTheCycle) {
     launch();
-    daily().collectDay(1);
+    daily().collectDay(1, [] {});
     quitFor(47h);
     EXPECT_TRUE(daily().isDayCollected(1));
     quitFor(2h);
@@ -61,7 +61,7 @@ TEST_F(Rewards, GiftsShrinkAndTheirWaitsGrowEvenWhenTheGameIsKilledAfterEach) {
     for (const auto& gift : gifts) {
         ASSERT_TRUE(timed().shouldGiveGift());
         EXPECT_EQ(timed().getNextRewardAmount(), gift.coins);
-        timed().giveGift();
+        timed().giveGift([] {});
         EXPECT_EQ(timed().getNextTierTime(), gift.waitText);
         EXPECT_EQ(timed().getFormattedTimeToNextGift(), gift.waitText);
 
@@ -77,8 +77,8 @@ TEST_F(Rewards, GiftsShrinkAndTheirWaitsGrowEvenWhenTheGameIsKilledAfterEach) {
 TEST_F(Rewards, ANewGiftNotificationReplacesTheOld) {
     launch();
     timed().setWaitTier(5);
-    timed().giveGift();
-    timed().giveGift();
+    timed().giveGift([] {});
+    timed().giveGift([] {});
     desktop->settle();
     const Json pending = Json::parse(*runtime.files.read("services/notifications.json", Folder::documents))["pending"];
     ASSERT_EQ(pending.size(), 1u);
@@ -97,7 +97,7 @@ TEST_F(Rewards, AnAbsenceOfMoreThanADayCostsOneTier) {
 
 TEST_F(Rewards, LeavingBeforeTheTimeArrivesKeepsTheStoredTier) {
     launch();
-    timed().giveGift();
+    timed().giveGift([] {});
     beginLaunch();
     EXPECT_FALSE(isComplete());
     runtime.send(SystemEvent::suspend);
@@ -113,8 +113,8 @@ TEST_F(Rewards, ADataResetClearsBothEvenBeforeTheTimeArrives) {
     };
     launch();
     for (const bool early : {false, true}) {
-        daily().collectDay(1);
-        timed().giveGift();
+        daily().collectDay(1, [] {});
+        timed().giveGift([] {});
         if (early)
             beginLaunch();
         root->data.reset();

@@ -37,7 +37,7 @@ TEST_F(TimeService, EachServiceAsksOnceAndGiftsRunOnTheServersClock) {
                                             HasSubstr("\r\nx-api-key: " + key + "\r\n")))));
     EXPECT_THAT(logged, Not(HasSubstr(key)));
 
-    timed().giveGift();
+    timed().giveGift([] {});
     clock.start += 5h;
     EXPECT_EQ(correctionFrom(server.url()), -3h);
     EXPECT_EQ(timed().getFormattedTimeToNextGift(), "00:01:00") << "moving the device's date on earns no gift";

@@ -22,8 +22,11 @@ struct Round {
 void monkeyRound(Round& round);
 /// Plays for minutes on end in one launch. The title must hold as much each time as it did the first.
 void marathonRound(Round& round);
-/// Kills the real program while it saves. The next launch must find the progress.
+/// Kills the real program while it saves, and the game while it gives a reward. The next launch must find the
+/// progress, and each reward with its coins or neither.
 void killRound(Round& round);
+/// The second half of that.
+void killInRewardWindows(Round& round);
 
 // Damaged files. Only a save must leave the game playable; the others may be refused.
 void fuzzSaves(Round& round);

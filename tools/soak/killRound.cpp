@@ -1,14 +1,12 @@
 #include "drive/Session.h"
 #include "game/App.h"
 #include "soak/Round.h"
+#include "soak/Watch.h"
 #include "soak/guide.h"
 
 #include <csignal>
-#include <poll.h>
 #include <spawn.h>
-#include <sys/inotify.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 namespace soak {
 
@@ -16,26 +14,6 @@ using namespace game;
 namespace fs = std::filesystem;
 
 namespace {
-
-/// Hears what is done to a file from now on.
-class Watch {
-public:
-    Watch(const fs::path& path, std::uint32_t events) : descriptor_(inotify_init1(IN_CLOEXEC)) {
-        if (inotify_add_watch(descriptor_, path.c_str(), events) < 0)
-            throw std::system_error(errno, std::generic_category(), path);
-    }
-    Watch(const Watch&) = delete;
-    ~Watch() { close(descriptor_); }
-
-    void await(const char* what) const {
-        constexpr int longestMilliseconds = 60'000;
-        if (pollfd wanted{descriptor_, POLLIN}; poll(&wanted, 1, longestMilliseconds) != 1)
-            throw std::runtime_error(std::string("the game never ") + what);
-    }
-
-private:
-    int descriptor_;
-};
 
 /// The real program, which is killed when this ends.
 class Program {
@@ -105,6 +83,7 @@ void killRound(Round& round) {
         require(after, data.get(keys::coins) == coins && !holdsFileWith(folder.path(), ".damaged"), "progress is lost");
         ++round.tally[data.get(keys::firstLaunch) ? "launches found the old save" : "launches found the new save"];
     }
+    killInRewardWindows(round);
 }
 
 } // namespace soak

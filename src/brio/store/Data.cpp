@@ -221,6 +221,7 @@ Json Data::merge(const Json& content, std::string_view name) {
             runtime_.log.write(fmt::format("{}: {}", name, error.what()));
         }
     }
+    hasLoaded_ = hasLoaded_ || name == storeFile;
     dispatcher_.send(DATA.load, {name});
     return table;
 }

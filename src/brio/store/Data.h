@@ -61,6 +61,8 @@ public:
     /// Declares the persisted keys, once. From then on the store loads on start and resume, and saves on suspend
     /// and exit.
     void persist(std::vector<Default> defaults);
+    /// Whether `brio_persistent` has been read since the start.
+    bool hasLoaded() const { return hasLoaded_; }
     /// The persisted keys with their present values.
     Json persisted() const;
     /// Returns every persisted key to its default, on disk too.
@@ -86,6 +88,7 @@ private:
     std::unique_ptr<Cipher> cipher_;
     /// Files that could be neither read nor moved aside, and so must not be written over.
     std::set<std::string, std::less<>> untouchable_;
+    bool hasLoaded_ = false;
     /// The store is ahead of its file.
     bool lastSaveFailed_ = false;
     /// Between a suspend or the exit and the next resume, saves wait for the disk.

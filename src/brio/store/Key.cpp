@@ -55,6 +55,10 @@ bool take(const Json& stored, NumberMap& map) {
     return true;
 }
 
+bool take(const Json& stored, Json& table) {
+    return stored.is_object() && (table = stored, true);
+}
+
 } // namespace
 
 template <class T>
@@ -84,5 +88,6 @@ template struct Stored<std::string>;
 template struct Stored<MaybeText>;
 template struct Stored<TextList>;
 template struct Stored<NumberMap>;
+template struct Stored<Json>;
 
 } // namespace brio

@@ -16,7 +16,8 @@ using MaybeText = std::optional<std::string>;
 using TextList = std::vector<std::string>;
 using NumberMap = std::map<std::string, int>;
 
-/// The name of a value in the store, with its type: bool, int, double, std::string or one of the three above.
+/// The name of a value in the store, with its type: bool, int, double, std::string, `Json` (a table) or one of the
+/// three above.
 template <class T>
 struct Key {
     std::string_view name;

@@ -8,6 +8,7 @@ void payCoins(Root& root, int amount) {
 }
 
 CoinsDue::CoinsDue(Root& root, Scope& owner, int amount) : amount(amount), root_(root) {
+    root.data.set(keys::coinsOwed, root.data.get(keys::coinsOwed) + amount);
     root.runtime.system.connect(owner, [this](engine::SystemEvent event) {
         if (event == engine::SystemEvent::suspend || event == engine::SystemEvent::exit)
             pay();
@@ -15,8 +16,17 @@ CoinsDue::CoinsDue(Root& root, Scope& owner, int amount) : amount(amount), root_
 }
 
 void CoinsDue::pay() {
-    if (!std::exchange(paid_, true))
-        payCoins(root_, amount);
+    if (std::exchange(paid_, true))
+        return;
+    // A reset of the data in the meantime has cleared the debt.
+    root_.data.set(keys::coinsOwed, std::max(0, root_.data.get(keys::coinsOwed) - amount));
+    payCoins(root_, amount);
+}
+
+void settleCoinsDue(brio::Data& data) {
+    if (const int owed = data.get(keys::coinsOwed); owed > 0)
+        data.set(keys::coins, data.get(keys::coins) + owed);
+    data.set(keys::coinsOwed, 0);
 }
 
 } // namespace game

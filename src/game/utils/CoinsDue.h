@@ -7,8 +7,9 @@ namespace game {
 /// Gives the player coins through `GAME.giveReward`, and saves them.
 void payCoins(Root& root, int amount);
 
-/// Coins that are earned, but wait for their moment in an animation. If the player leaves the game before that moment,
-/// they are paid then.
+/// Coins that are earned, but wait for their moment in an animation. The store owes them from the start, so that the
+/// save which holds what earned them holds them too; a game killed before the moment gets them at its next start. If
+/// the player leaves the game before that moment, they are paid then.
 class CoinsDue {
 public:
     CoinsDue(Root& root, Scope& owner, int amount);
@@ -23,5 +24,8 @@ private:
     Root& root_;
     bool paid_ = false;
 };
+
+/// Pays what a loaded store owes, which a killed game left there.
+void settleCoinsDue(brio::Data& data);
 
 } // namespace game

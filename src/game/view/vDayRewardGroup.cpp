@@ -52,8 +52,7 @@ void vDayRewardGroup::collect(const DayReward& day) {
     if (service_.hasCollectedToday())
         return;
     root.audio.sfx(SFX.dayReward);
-    root.dispatcher.send(result, day);
-    service_.collectDay(day.day);
+    service_.collectDay(day.day, [&] { root.dispatcher.send(result, day); });
 }
 
 void vDayRewardGroup::disable() {

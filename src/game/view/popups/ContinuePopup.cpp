@@ -83,7 +83,7 @@ void ContinuePopup::openAnim() {
 
 void ContinuePopup::showLevelUp() {
     root.Admob().hideBanner();
-    levelUpGroup_ = add<StateWonScreen>(args.us_state, answer());
+    levelUpGroup_ = add<StateWonScreen>(args.us_state, answer(), rank_->stateWonReward());
     rank_->showStateName(false);
     rank_->toFront();
     title_->toFront();

@@ -110,8 +110,11 @@ void GachaPopup::pullLever() {
     spine_->add("finish", Loop::yes);
     root.audio.sfx(SFX.voting);
 
+    // The charge is saved with the draw, also with one of a costume already owned.
     if (unlockCostume(root, reward_.skin))
         chooseCostume(root, reward_.skin);
+    else
+        root.data.save();
     reportUnlocks(root);
 }
 

@@ -8,17 +8,16 @@
 
 namespace game {
 
-GiftPopup::GiftPopup(Root& root)
-    : View(root), service_(*root.context.getTimedRewardsUseCase()),
-      reward_(root, scope(), service_.getNextRewardAmount()) {
-    service_.giveGift();
+GiftPopup::GiftPopup(Root& root) : View(root), service_(*root.context.getTimedRewardsUseCase()) {
+    const int amount = service_.getNextRewardAmount();
+    service_.giveGift([&] { reward_.emplace(root, scope(), amount); });
 
     const auto bkg = here().newImage("img/bg_gift.png", {}, {0, 0});
     stretch(*bkg, root.screenSize());
     cButton(*bkg);
     addBox();
 
-    coinGroup_ = add<CoinAmount>(std::to_string(reward_.amount), 150, "000"_rgb);
+    coinGroup_ = add<CoinAmount>(std::to_string(reward_->amount), 150, "000"_rgb);
     coinGroup_->setPosition(W / 2, H / 2);
     coinGroup_->setScale(0.25f);
     coinGroup_->rotation = -20;
@@ -50,7 +49,7 @@ void GiftPopup::reveal() {
     root.audio.sfx(SFX.giftReward);
     here().newText("Next Free Gift In:", cartonSix, 75)->setPosition(W / 2, 0.8f * H);
     here().newText(service_.getNextTierTime(), cartonSix, 70)->setPosition(W / 2, 0.85f * H);
-    reward_.pay();
+    reward_->pay();
     scope().to(*coinGroup_, {.time = 300ms, .easing = easing::outQuad, .scale = 1, .alpha = 1});
     shell_.enableButtons();
 }

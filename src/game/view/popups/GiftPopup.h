@@ -29,7 +29,8 @@ private:
 
     PopupShell shell_{root, *this};
     useCases::TimedRewardsUseCase& service_;
-    CoinsDue reward_;
+    /// Owed from the moment that the gift is taken.
+    std::optional<CoinsDue> reward_;
     Ref<Group> coinGroup_;
     /// On the top level until the popup closes.
     Ref<DisplayObject> okButton_;

@@ -159,6 +159,8 @@ void TriviaPopup::giveReward() {
     root.audio.sfx(SFX.triviaCorrect);
     rewardTxt_->setText(++correctAns_ * TRIVIA_REWARD);
     root.dispatcher.send(GAME.giveReward, {.amount = TRIVIA_REWARD});
+    // As a quit would leave them; only the end of the quiz moves its place in the questions on.
+    root.data.save();
 
     fitWidth(*reward_, 0.1f * W);
     const float startScale = reward_->xScale;

@@ -1,7 +1,6 @@
 #include "game/view/popups/continue/RankDisplay.h"
 
 #include "game/data/Campaign.h"
-#include "game/utils/CoinsDue.h"
 #include "game/view/popups/continue/fades.h"
 #include "game/view/vEndPanel.h"
 #include "game/view/vStateButton.h"
@@ -53,8 +52,11 @@ bool RankDisplay::addPoints(int points) {
         return false;
     }
     raiseRank();
-    if (currentLevel_ == TOTAL_LEVELS)
+    if (currentLevel_ == TOTAL_LEVELS) {
+        stateWonReward_.emplace(root, scope(), STATE_LEVELMAX_REWARD);
+        root.data.save();
         return true;
+    }
     payCoins(root, STATE_LEVELUP_REWARD);
     scope().to(*newRankLvl_, fadeTo(1));
     scope().to(*glow_, fadeTo(1));
@@ -73,7 +75,6 @@ void RankDisplay::showPoints(int points) {
 void RankDisplay::raiseRank() {
     bankPoints_ = stateGoal();
     root.data.set(keys::campaignProgress, stateKey_, ++currentLevel_);
-    root.data.save();
 
     state_->lvlAmt->setText(currentLevel_);
     state_->updateColor(currentLevel_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/utils/CoinsDue.h"
 #include "game/view/View.h"
 
 namespace game {
@@ -17,9 +18,11 @@ public:
     int bankPoints() const { return bankPoints_; }
 
     void show(Callback onShown = {});
-    /// Points above the goal raise the rank by one and save it; the rest is dropped. That pays, except for the top
-    /// rank, which has a screen of its own. Tells whether this has won the state.
+    /// Points above the goal raise the rank by one and save it with its coins; the rest is dropped. The top rank's
+    /// coins are owed then, and paid by a screen of its own. Tells whether this has won the state.
     bool addPoints(int points);
+    /// Once the state has been won.
+    CoinsDue& stateWonReward() { return *stateWonReward_; }
     void leave(Duration ringDelay, Duration badgeDelay);
     /// The state's name on the badge.
     void showStateName(bool shown);
@@ -40,6 +43,7 @@ private:
     Ref<Text> nextLvlAmt_;
     int currentLevel_;
     int bankPoints_ = 0;
+    std::optional<CoinsDue> stateWonReward_;
 };
 
 } // namespace game

@@ -9,7 +9,9 @@
 
 namespace game {
 
-StateWonScreen::StateWonScreen(Root& root, const std::string& stateKey, const Button::Delegate& onButton) : View(root) {
+StateWonScreen::StateWonScreen(Root& root, const std::string& stateKey, const Button::Delegate& onButton,
+                               CoinsDue& reward)
+    : View(root), reward_(reward) {
     stretch(*here().newImage("img/bg_maxrank.png"), root.screenSize());
     addFanfare();
     addPanel();

@@ -9,8 +9,8 @@ namespace game {
 /// The fanfare for a state's top rank, around the badge that stands in front of it. It pays for the win.
 class StateWonScreen : public View {
 public:
-    /// `onButton` is the delegate of "nextButton" and "electionButton".
-    StateWonScreen(Root& root, const std::string& stateKey, const Button::Delegate& onButton);
+    /// `onButton` is the delegate of "nextButton" and "electionButton". The reward is paid when the screen has opened.
+    StateWonScreen(Root& root, const std::string& stateKey, const Button::Delegate& onButton, CoinsDue& reward);
 
     void open();
     void close(Callback onClosed) { shell_.close(easing::outQuad, std::move(onClosed)); }
@@ -23,7 +23,7 @@ private:
     void showRate();
 
     PopupShell shell_{root, *this};
-    CoinsDue reward_{root, scope(), STATE_LEVELMAX_REWARD};
+    CoinsDue& reward_;
 };
 
 } // namespace game

@@ -1,0 +1,122 @@
+#include "brio/bus/namespaces.h"
+#include "drive/Script.h"
+#include "drive/Session.h"
+#include "game/App.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace game {
+namespace {
+
+using engine::Json;
+
+/// To the game-over hub of a player past the first steps of the tutorial.
+constexpr std::string_view toHub = R"(until scene pickCandidate
+set chosenAvatar "olaf_quillby"
+set chosenCostume "olaf_quillby"
+set unlockedAvatars ["olaf_quillby"]
+set tutorialStep 2
+set forceTutorial 2
+set useGacha true
+set ratePrompt -1
+render gameScene {"us_state": "vermont"}
+wait 2000
+tap 375 600
+until button skipButton
+tap skipButton
+)";
+
+/// To the scores of a game in Vermont from that rank, played well enough to raise it.
+std::string toScores(int rank) {
+    return R"(until scene pickCandidate
+set chosenAvatar "olaf_quillby"
+set chosenCostume "olaf_quillby"
+set unlockedAvatars ["olaf_quillby"]
+set tutorialStep 11
+set forceTutorial 2
+set campaignProgress.vermont )" +
+           std::to_string(rank) + R"(
+render gameScene {"us_state": "vermont"}
+play expert 150
+until text New Score
+wait 3000
+)";
+}
+
+int paidIn(const Json& save) {
+    return save["coins"].get<int>() + save["coinsOwed"].get<int>();
+}
+
+struct Award {
+    const char* name;
+    std::string script;
+    /// Whether a save holds the award's state; null when it has none, as in a quiz.
+    std::function<bool(const Json&)> holdsState;
+    int coins;
+};
+
+/// A kill may come after any save: so the one that holds an award's state holds its coins, paid or owed, and the
+/// coins of an award are saved at once.
+TEST(AwardSaves, TheSaveOfWhatEarnedCoinsHoldsThem) {
+    const auto rank = [](int wanted) {
+        return [wanted](const Json& save) { return save["campaignProgress"].value("vermont", 0) == wanted; };
+    };
+    const auto holds = [](std::string_view key) { return [key](const Json& save) { return !save[key].empty(); }; };
+    const Award awards[] = {
+        {"rank-up", toScores(1), rank(2), STATE_LEVELUP_REWARD},
+        {"state won", toScores(4), rank(5), STATE_LEVELMAX_REWARD},
+        {"gift", std::string(toHub) + "until button giftButton\ntap giftButton\nwait 300", holds("giftReceipt"), 500},
+        {"daily",
+         std::string(toHub) + "until button dailyButton\ntap dailyButton\nuntil button returnButton\n"
+                              "tap DayRewardButton1",
+         holds("dayReceipt"), 50},
+        {"booth", R"(until scene pickCandidate
+until button chooseButton
+tap chooseButton
+until scene title
+set coins 1000
+until button shopButton
+tap shopButton
+until scene shop
+wait 400
+tap olaf_quillby_beach
+tap gachaButton
+wait 300
+tap buyButton
+wait 100)",
+         [](const Json& save) { return save["unlockedAvatars"].size() > 1; }, -GACHA_COST},
+        {"quiz",
+         std::string(toHub).replace(toHub.find("set ratePrompt"), 0, "set triggerTrivia 1\n") +
+             "until button answer\nback\ntap answer\nuntil button skip\ntap skip\ntap answer",
+         nullptr, TRIVIA_REWARD},
+    };
+    for (const Award& award : awards) {
+        SCOPED_TRACE(award.name);
+        drive::Session session{{}, engine::Log([](std::string_view) {})};
+        Root& root = session.app().root;
+        std::vector<Json> saves;
+        root.dispatcher.subscribe(root.scope, brio::DATA.save, [&](const brio::Target& file) {
+            if (file.target == brio::Data::storeFile)
+                saves.push_back(root.data.persisted());
+        });
+        std::ostringstream unused;
+        drive::runScript(session, award.script, unused);
+
+        ASSERT_FALSE(saves.empty());
+        EXPECT_EQ(paidIn(saves.back()), paidIn(root.data.persisted())) << "the coins are saved at once";
+        if (!award.holdsState) {
+            EXPECT_EQ(paidIn(saves.back()), award.coins);
+            continue;
+        }
+        const auto first = std::ranges::find_if(saves, award.holdsState);
+        ASSERT_NE(first, saves.end());
+        ASSERT_NE(first, saves.begin());
+        EXPECT_EQ(paidIn(*first) - paidIn(*std::prev(first)), award.coins);
+        EXPECT_EQ(session.log.faults(), 0);
+    }
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,214 @@
+#include "drive/Session.h"
+#include "game/App.h"
+#include "soak/Round.h"
+#include "soak/guide.h"
+#include "useCases/DailyRewardsUseCase.h"
+#include "useCases/TimedRewardsUseCase.h"
+
+#include <csignal>
+#include <fmt/core.h>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace soak {
+
+using namespace game;
+namespace fs = std::filesystem;
+using engine::Json;
+
+namespace {
+
+/// A player past the first steps of the tutorial, at the game-over hub with a gift and a day due.
+constexpr std::string_view toHub = R"(until scene pickCandidate
+set chosenAvatar "olaf_quillby"
+set chosenCostume "olaf_quillby"
+set unlockedAvatars ["olaf_quillby"]
+set tutorialStep 2
+set forceTutorial 2
+set useGacha true
+set ratePrompt -1
+render gameScene {"us_state": "vermont"}
+wait 2000
+tap 375 600
+until button skipButton
+tap skipButton
+)";
+
+/// The scores of a game in Vermont that raises its rank from the one given.
+std::string toScores(int rank) {
+    return fmt::format(R"(until scene pickCandidate
+set chosenAvatar "olaf_quillby"
+set chosenCostume "olaf_quillby"
+set unlockedAvatars ["olaf_quillby"]
+set tutorialStep 11
+set forceTutorial 2
+set campaignProgress.vermont {}
+render gameScene {{"us_state": "vermont"}}
+play expert 150
+)",
+                       rank);
+}
+
+/// What an award changes: the coins, and a state that the next launch can tell.
+struct Window {
+    std::string_view name;
+    /// Up to the award, which the line `state` comes before; a suspend first puts all that went before on the disk.
+    std::string script;
+    int coins;
+    /// Whether the launch after the kill holds the award's state. It throws at a state that is half taken.
+    bool (*taken)(drive::Session& after, const Json& before);
+};
+
+int rankIn(const Json& store) {
+    return store["campaignProgress"].value("vermont", 0);
+}
+
+const Window windows[] = {
+    {"gift", std::string(toHub) + "until button giftButton\nsuspend\nresume\nstate\ntap giftButton\n", 500,
+     [](drive::Session& after, const Json&) {
+         const auto& gift = *after.app().root.context.getTimedRewardsUseCase();
+         require(after, (gift.getWaitTier() > 1) != gift.shouldGiveGift(), "the gift is half taken");
+         return gift.getWaitTier() > 1;
+     }},
+    {"day",
+     std::string(toHub) + "until button dailyButton\ntap dailyButton\nuntil button returnButton\n"
+                          "suspend\nresume\nstate\ntap DayRewardButton1\n",
+     50,
+     [](drive::Session& after, const Json&) {
+         const auto& daily = *after.app().root.context.getDailyRewardsUseCase();
+         require(after, (daily.getDayCount() > 0) == daily.hasCollectedToday(), "the day is half taken");
+         return daily.getDayCount() > 0;
+     }},
+    {"booth",
+     R"(until scene pickCandidate
+until button chooseButton
+tap chooseButton
+until scene title
+set coins 1000
+until button shopButton
+tap shopButton
+until scene shop
+wait 400
+tap olaf_quillby_beach
+tap gachaButton
+wait 300
+suspend
+resume
+state
+tap buyButton
+)",
+     -GACHA_COST,
+     [](drive::Session& after, const Json& before) {
+         return after.app().root.data.get(keys::unlockedAvatars).size() > before["unlockedAvatars"].size();
+     }},
+    {"rank-up", toScores(1) + "until text New Score\nsuspend\nresume\nstate\n", STATE_LEVELUP_REWARD,
+     [](drive::Session& after, const Json& before) {
+         return after.app().root.data.get(keys::campaignProgress, "vermont") > rankIn(before);
+     }},
+    {"state won", toScores(4) + "until text New Score\nsuspend\nresume\nstate\n", STATE_LEVELMAX_REWARD,
+     [](drive::Session& after, const Json& before) {
+         return after.app().root.data.get(keys::campaignProgress, "vermont") > rankIn(before);
+     }},
+};
+
+/// havoc-drive playing a script in a data folder, killed when this ends.
+class Driver {
+public:
+    Driver(const fs::path& dataDir, const fs::path& script) {
+        int ends[2];
+        if (pipe(ends) != 0)
+            throw std::system_error(errno, std::generic_category(), "pipe");
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, ends[0]);
+        std::string path = fs::read_symlink("/proc/self/exe").replace_filename("havoc-drive");
+        std::string flag = "--data-dir", folder = dataDir, file = script;
+        char* const arguments[] = {path.data(), flag.data(), folder.data(), file.data(), nullptr};
+        const int error = posix_spawn(&id_, path.c_str(), &actions, nullptr, arguments, environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(ends[1]);
+        output_ = fdopen(ends[0], "r");
+        if (error)
+            throw std::system_error(error, std::generic_category(), path);
+    }
+    Driver(const Driver&) = delete;
+    ~Driver() {
+        kill(id_, SIGKILL);
+        waitpid(id_, nullptr, 0);
+        fclose(output_);
+    }
+
+    /// The store as the line `state` printed it.
+    Json awaitState() const {
+        std::string line;
+        for (int c = 0; (c = fgetc(output_)) != EOF && c != '\n';)
+            line += static_cast<char>(c);
+        if (line.empty())
+            throw std::runtime_error("the script ended before its award");
+        return Json::parse(line)["store"];
+    }
+
+private:
+    pid_t id_ = 0;
+    FILE* output_ = nullptr;
+};
+
+bool holdsFileWith(const fs::path& folder, std::string_view mark) {
+    return std::ranges::any_of(fs::directory_iterator(folder), [&](const fs::directory_entry& file) {
+        return file.path().filename().native().find(mark) != std::string::npos;
+    });
+}
+
+/// The kill comes between a microsecond and 30 milliseconds after the award begins, in which the game runs through
+/// seconds of its own time, while the saves are flushed and renamed on their thread.
+void killOnce(Round& round, const Window& window, engine::Random& random) {
+    const support::TempFolder folder;
+    const fs::path script = folder.path() / "award.drive";
+    const fs::path data = folder.path() / "data";
+    fs::create_directory(data);
+    // The game is left in the window for long after the kill is due.
+    std::ofstream(script) << window.script << "wait 600000\n";
+
+    Json before;
+    {
+        const Driver driver(data, script);
+        before = driver.awaitState();
+        const Duration delay(std::pow(10, random.real(-3, 1.5)));
+        for (const auto start = std::chrono::steady_clock::now(); std::chrono::steady_clock::now() - start < delay;) {
+        }
+    }
+    const std::string name(window.name);
+    ++round.tally["reward kills"];
+    round.tally["reward kills with a file half saved"] += holdsFileWith(data, ".part");
+
+    drive::Session after({.host = {.dataDir = data}, .seed = round.seed});
+    // The reward files are read into the store too, where their receipts are until the time arrives.
+    const brio::Data& store = after.app().root.data;
+    const auto isAhead = [&](const char* receipt, const char* mark) {
+        return !store.get(receipt).empty() && store.get(fmt::format("{}.{}", receipt, mark)) != store.get(mark);
+    };
+    round.tally["reward kills between the store and the reward file"] +=
+        isAhead("giftReceipt", "timeToNextGift") || isAhead("dayReceipt", "lastTimeCollected");
+    after.wait(100ms);
+    require(after, after.app().root.context.getTimedRewardsUseCase() && !holdsFileWith(data, ".damaged"),
+            "the saves didn't load");
+    const bool taken = window.taken(after, before);
+    const int coins = after.app().root.data.get(keys::coins), old = before["coins"].get<int>();
+    require(after, coins == old + (taken ? window.coins : 0),
+            fmt::format("{}: {} coins after {}, with the award {}", name, coins, old, taken ? "taken" : "not taken"));
+    ++round.tally[fmt::format("{}: found the {} award", name, taken ? "new" : "old")];
+}
+
+} // namespace
+
+void killInRewardWindows(Round& round) {
+    engine::Random random(round.seed + 1);
+    for (int kill = 0; kill < round.size; ++kill)
+        killOnce(round, windows[(round.seed + kill) % std::size(windows)], random);
+}
+
+} // namespace soak
