@@ -146,7 +146,7 @@ TEST_F(Rewards, AFileThatMakesNoSenseCountsAsEmpty) {
 TEST_F(Rewards, ACollectionInTheFutureCountsAsNow) {
     launch();
     clock.start += 8760h;
-    daily().collectDay(1);
+    daily().collectDay(1, [] {});
     runtime.send(SystemEvent::exit);
     clock.start -= 8760h;
     launch();
@@ -182,7 +182,7 @@ TEST_F(Rewards, NoGiftWaitsLongerThanItsTiersWaitFromNow) {
 TEST_F(Rewards, TheGiftsCountdownShowsTheRealTimeLeft) {
     launch();
     timed().setWaitTier(5);
-    timed().giveGift();
+    timed().giveGift([] {});
     clock.start -= 41h - 2min - 21s;
     EXPECT_EQ(timed().getFormattedTimeToNextGift(), "46:57:39") << "the clock was set back in play";
     clock.start += 46h + 57min + 39s - 1ms;

@@ -62,7 +62,7 @@ TEST_F(TimeService, AnAnswerThatCantBeTrueIsNoAnswer) {
 TEST_F(TimeService, ADeviceClockAheadOfTheServerDelaysNoGift) {
     EXPECT_EQ(correctionFrom(LoopbackServer(answer(-3h)).url()), -3h);
     EXPECT_TRUE(timed().shouldGiveGift()) << "a new player's first gift";
-    timed().giveGift();
+    timed().giveGift([] {});
     root->data.reset();
     step();
     EXPECT_TRUE(timed().shouldGiveGift()) << "after a data reset";
@@ -72,7 +72,7 @@ TEST_F(TimeService, AGiftTakenUnderAFarFutureAnswerComesBackAfterItsOwnWait) {
     const LoopbackServer farFuture(answer(8760h * 50));
     correctionFrom(farFuture.url());
     timed().setWaitTier(5);
-    timed().giveGift();
+    timed().giveGift([] {});
     runtime.send(engine::SystemEvent::exit);
     EXPECT_EQ(correctionFrom(""), 0h);
     EXPECT_EQ(timed().getFormattedTimeToNextGift(), "06:00:00");
