@@ -62,7 +62,10 @@ std::optional<fs::path> Files::path(std::string_view name, Folder folder) const 
     if (folder == Folder::resource)
         return folders_.resource / relative;
     const fs::path& root = folder == Folder::documents ? folders_.documents : folders_.temporary;
-    if (passesThroughALink(root, relative))
+    // The documents folder may be a link, to another disk say. The temporary folder lies in it.
+    std::error_code ignored;
+    if (passesThroughALink(root, relative) ||
+        (folder == Folder::temporary && fs::is_symlink(fs::symlink_status(root, ignored))))
         return std::nullopt;
     return root / relative;
 }

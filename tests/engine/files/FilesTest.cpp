@@ -60,8 +60,10 @@ TEST_F(Folders, NoFileIsWrittenThroughAFolderThatIsALink) {
     const support::TempFolder outside;
     std::filesystem::create_directories(folder.path() / "documents");
     std::filesystem::create_symlink(outside.path(), folder.path() / "documents/services");
+    std::filesystem::create_symlink(outside.path(), folder.path() / "temporary");
     EXPECT_FALSE(files.path("services/purchases.json", Folder::documents));
     EXPECT_TRUE(files.write("services/purchases.json", "x", Folder::documents));
+    EXPECT_TRUE(files.write("share.png", "x", Folder::temporary));
     BackgroundWriter writer;
     EXPECT_FALSE(writer.write(*files.path("services", Folder::documents), "in the link's place"));
     writer.wait();
