@@ -1,14 +1,21 @@
 #include "brio/bus/namespaces.h"
+#include "engine/files/Descriptor.h"
+#include "support/OutOfReach.h"
 #include "support/TestFramework.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <future>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
 namespace {
 
 using namespace brio;
 using namespace testing;
+using namespace std::chrono_literals;
+using engine::Files;
 using engine::Folder;
 using engine::SystemEvent;
 namespace fs = std::filesystem;
@@ -112,19 +119,50 @@ TEST_F(Store, AFailedSaveKeepsTheOldFileAndAResumeKeepsTheNewProgress) {
     runtime.send(SystemEvent::start);
     data.settle();
     const auto before = engine::readFile(file);
-    const fs::path obstacle = file.native() + ".part-1";
-    fs::create_directory(obstacle);
-    data.set(coins, 99);
-    EXPECT_FALSE(data.save());
-    EXPECT_THAT(logged, HasSubstr("Could not save brio_persistent"));
-    runtime.send(SystemEvent::suspend);
-    runtime.send(SystemEvent::resume);
+    {
+        const support::OutOfReach away(file.parent_path());
+        data.set(coins, 99);
+        EXPECT_FALSE(data.save());
+        EXPECT_THAT(logged, HasSubstr("Could not save brio_persistent"));
+        runtime.send(SystemEvent::suspend);
+        runtime.send(SystemEvent::resume);
+        EXPECT_EQ(data.get(coins), 99);
+    }
     EXPECT_EQ(engine::readFile(file), before);
-    EXPECT_EQ(data.get(coins), 99);
-
-    fs::remove(obstacle);
     runtime.send(SystemEvent::resume);
     EXPECT_EQ(data.load()["coins"], 99);
+}
+
+TEST_F(Store, AnythingButASaveInItsPlaceIsSetAsideWithoutAWait) {
+    const fs::path outside = folder.path() / "outside";
+    ASSERT_FALSE(engine::writeFile(outside, R"({"coins": 900})"));
+    const std::pair<const char*, std::function<void()>> strangeFiles[] = {
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }},
+        {"a link to a device", [&] { fs::create_symlink("/dev/zero", file); }},
+        {"a link to a save elsewhere", [&] { fs::create_symlink(outside, file); }},
+        {"a save far too long", [&] { writeFile(R"({"coins": 900})" + std::string(Files::largestStored, ' ')); }},
+    };
+    runtime.send(SystemEvent::start);
+    int number = 0;
+    for (const auto& [kind, make] : strangeFiles) {
+        SCOPED_TRACE(kind);
+        data.settle();
+        fs::remove(file);
+        make();
+        const auto kindMade = fs::symlink_status(file).type();
+        auto loading = std::async(std::launch::async, [&] { data.load(); });
+        if (loading.wait_for(5s) == std::future_status::timeout) {
+            ADD_FAILURE() << "the load waits";
+            // A writer lets a reader of the FIFO go on.
+            const engine::Descriptor writer(file, O_WRONLY);
+        }
+        loading.get();
+        data.settle();
+        EXPECT_EQ(data.get(coins), 5);
+        EXPECT_EQ(fs::symlink_status(fmt::format("{}.damaged-{}", file.native(), ++number)).type(), kindMade);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+    }
+    EXPECT_EQ(engine::readFile(outside), R"({"coins": 900})");
 }
 
 TEST_F(Store, AFlushThatFailsInTheBackgroundIsReportedAndKeepsTheProgress) {

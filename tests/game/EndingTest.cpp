@@ -4,6 +4,7 @@
 #include "game/App.h"
 #include "game/data/Campaign.h"
 #include "game/view/popups/ContinuePopup.h"
+#include "support/OutOfReach.h"
 
 #include <gmock/gmock.h>
 #include <sstream>
@@ -84,6 +85,17 @@ TEST_F(EndingTest, AFingerHeldOnTheHubCannotLeaveAGiftUnpaid) {
     secondFinger(Touch::Phase::moved);
     secondFinger(Touch::Phase::ended);
     run("until button okButton\nexpect coins 500");
+}
+
+TEST_F(EndingTest, TheWarningThatProgressIsNotSavedWaitsForTheEndOfTheOffer) {
+    root().data.settle();
+    const support::OutOfReach away(
+        session.runtime().files.path(brio::Data::storeFile, engine::Folder::documents)->parent_path());
+    EXPECT_FALSE(root().data.save());
+    run("tap 375 600\nuntil button skipButton\nwait 5000");
+    EXPECT_THAT(session.services().openButtons(), testing::IsEmpty());
+    run("until text TRY AGAIN!\nuntil button OK\nwait 1000");
+    EXPECT_TRUE(drive::findShown(session, "replayButton"));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "plugins/GameAnalytics/GameAnalytics.h"
 #include "plugins/Stage/Stage.h"
 #include "support/LoopbackServer.h"
+#include "support/OutOfReach.h"
 #include "support/TestRuntime.h"
 #include "useCases/DailyRewardsUseCase.h"
 #include "useCases/TimedRewardsUseCase.h"
@@ -100,7 +101,8 @@ TEST(SaveWarning, ComesOnceAndNeverInTheMiddleOfPlay) {
         if (inPlay)
             root.renderScene("gameScene", true, {.us_state = "arizona"});
         root.data.settle();
-        std::filesystem::create_directory(*root.runtime.files.path("brio_persistent.part-1", Folder::documents));
+        const support::OutOfReach away(
+            root.runtime.files.path(brio::Data::storeFile, Folder::documents)->parent_path());
 
         EXPECT_FALSE(root.data.save());
         EXPECT_FALSE(root.data.save());

@@ -4,6 +4,7 @@
 #include "plugins/GameAnalytics/GameAnalytics.h"
 #include "plugins/Leaderboards/Leaderboards.h"
 #include "plugins/Store/Store.h"
+#include "support/OutOfReach.h"
 #include "support/TestRuntime.h"
 
 #include <gmock/gmock.h>
@@ -140,9 +141,11 @@ TEST(Store, OnlyAFailureGetsAnAlertAndTheIndicatorAlwaysGoes) {
     buy("hat", "Buy");
     buy("cape", "Cancel");
     rig.desktop.settle();
-    std::filesystem::create_directory(*rig.runtime.files.path("services/purchases.json.part-1", Folder::documents));
-    buy("cape", "Buy");
-    rig.answer("OK");
+    {
+        const support::OutOfReach away(*rig.runtime.files.path("services", Folder::documents));
+        buy("cape", "Buy");
+        rig.answer("OK");
+    }
     EXPECT_THAT(results, ElementsAre(true, false, false));
     EXPECT_EQ(rig.runtime.display.objectCount(), objects);
 }

@@ -175,7 +175,7 @@ Json Data::decode(const std::string& content, std::string_view name) const {
 Json Data::readDocument(std::string_view name) {
     if (runtime_.files.exists(name, Folder::documents)) {
         try {
-            if (const auto content = runtime_.files.read(name, Folder::documents))
+            if (const auto content = runtime_.files.readStored(name))
                 return decode(*content, name);
             throw unreadable(name);
         } catch (const std::runtime_error& error) {

@@ -1,10 +1,12 @@
 #include "desktop/services/AnalyticsFile.h"
 
 #include "engine/Runtime.h"
+#include "engine/files/Descriptor.h"
 #include "engine/time/Date.h"
 
-#include <fstream>
+#include <fcntl.h>
 #include <nlohmann/json.hpp>
+#include <tuple>
 
 namespace desktop {
 
@@ -47,16 +49,23 @@ void AnalyticsFile::record(Json entry) {
 
 void AnalyticsFile::flush() {
     // Events aren't worth a wait for the disk, nor a word when they are lost.
-    const fs::path file = *runtime_.files.path("services/analytics.jsonl", engine::Folder::documents);
-    std::error_code error;
-    fs::create_directories(file.parent_path(), error);
     const std::string lines = std::exchange(waiting_, {});
-    if (const auto size = fs::file_size(file, error); !error && size + lines.size() > largestFile) {
-        fs::rename(file, fs::path(file).replace_extension(".old.jsonl"), error);
+    const auto file = runtime_.files.path("services/analytics.jsonl", engine::Folder::documents);
+    if (!file)
+        return;
+    std::error_code error;
+    fs::create_directories(file->parent_path(), error);
+    // A link or anything else that is no file of ours is set aside like a full one, and nothing is written through it.
+    const fs::file_status status = fs::symlink_status(*file, error);
+    const bool isFull = fs::is_regular_file(status) && fs::file_size(*file, error) + lines.size() > largestFile;
+    if (isFull || (fs::exists(status) && !fs::is_regular_file(status))) {
+        fs::rename(*file, fs::path(*file).replace_extension(".old.jsonl"), error);
         if (error)
             return;
     }
-    std::ofstream(file, std::ios::app) << lines;
+    const engine::Descriptor output(*file, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK);
+    if (output.regularFileSize())
+        std::ignore = output.write(lines);
 }
 
 } // namespace desktop

@@ -80,17 +80,38 @@ private:
     std::string body_;
 };
 
-CurlHttp::CurlHttp(engine::Scheduler& scheduler)
-    : multi_(nullptr,
-             [](void* multi) {
-                 curl_multi_cleanup(multi);
-                 curl_global_cleanup();
-             }),
+namespace {
+
+bool holdsAControlCharacter(std::string_view text) {
+    return std::ranges::any_of(text, [](unsigned char c) { return (c < ' ' && c != '\t') || c == 0x7f; });
+}
+
+/// The name of the first header whose name or value could break out of its line.
+const std::string* brokenHeader(const HttpRequest& request) {
+    for (const auto& [name, value] : request.headers)
+        if (holdsAControlCharacter(name) || name.find(':') != name.npos || holdsAControlCharacter(value))
+            return &name;
+    return nullptr;
+}
+
+} // namespace
+
+CurlHttp::CurlHttp(engine::Scheduler& scheduler, const engine::Log& log)
+    : log_(log), multi_(nullptr,
+                        [](void* multi) {
+                            curl_multi_cleanup(multi);
+                            curl_global_cleanup();
+                        }),
       scope_(scheduler) {}
 
 CurlHttp::~CurlHttp() = default;
 
 void CurlHttp::request(const HttpRequest& request, std::function<void(const HttpReply&)> onReply) {
+    if (const std::string* header = brokenHeader(request)) {
+        log_.write(fmt::format("The request to {} isn't sent: its header {:?} holds a control character", request.url,
+                               *header));
+        return answerLater(scope_, std::move(onReply), HttpReply{.body = "A header holds a control character"});
+    }
     if (!multi_ && curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK)
         multi_.reset(curl_multi_init());
     if (!multi_)

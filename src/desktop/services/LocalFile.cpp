@@ -12,11 +12,11 @@ LocalFile::LocalFile(engine::Runtime& runtime, engine::BackgroundWriter& writer,
 
 void LocalFile::read(const std::function<void(const engine::Json&)>& take) const {
     reportLate(writer_.settle());
-    const auto text = runtime_.files.read(name_, engine::Folder::documents);
-    if (!text)
+    const auto text = runtime_.files.readStored(name_);
+    if (!text && !runtime_.files.exists(name_, engine::Folder::documents))
         return;
     try {
-        take(engine::parseJson(*text).value());
+        take(engine::parseJson(text.value()).value());
     } catch (const std::exception&) {
         runtime_.log.write(fmt::format("{}: the file is damaged, and counts as empty", name_));
     }

@@ -18,8 +18,10 @@ constexpr std::string_view folderName = "Hustings Havoc";
 
 PhotoFolder::PhotoFolder(engine::Runtime& runtime, Overlay& overlay, bool inUserPictures)
     : runtime_(runtime), overlay_(overlay), folder_(*runtime.files.path(folderName, engine::Folder::documents)) {
-    if (const fs::path pictures = inUserPictures ? findPictures() : fs::path(); !pictures.empty())
+    if (const fs::path pictures = inUserPictures ? findPictures() : fs::path(); !pictures.empty()) {
         folder_ = pictures / folderName;
+        isInDataFolder_ = false;
+    }
 }
 
 bool PhotoFolder::save(const std::string& name) {
@@ -38,8 +40,11 @@ std::error_code PhotoFolder::copy(const std::string& name) const {
         return std::make_error_code(std::errc::no_such_file_or_directory);
     const fs::path source(name);
     for (int number = 1;; ++number) {
-        const fs::path target =
-            folder_ / fmt::format("{}-{:03}{}", source.stem().native(), number, source.extension().native());
+        const std::string file = fmt::format("{}-{:03}{}", source.stem().native(), number, source.extension().native());
+        // In the data folder, a link in the folder's place mustn't take the picture elsewhere.
+        if (isInDataFolder_ && !runtime_.files.path(fmt::format("{}/{}", folderName, file), engine::Folder::documents))
+            return std::make_error_code(std::errc::too_many_symbolic_link_levels);
+        const fs::path target = folder_ / file;
         if (std::error_code ignored; !fs::exists(fs::symlink_status(target, ignored)))
             return engine::writeFile(target, *content);
     }

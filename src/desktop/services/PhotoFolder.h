@@ -26,6 +26,7 @@ private:
     engine::Runtime& runtime_;
     Overlay& overlay_;
     std::filesystem::path folder_;
+    bool isInDataFolder_ = true;
 };
 
 } // namespace desktop

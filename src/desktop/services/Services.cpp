@@ -33,7 +33,7 @@ struct Services::Parts {
     LocalGameServices gameServices{runtime, overlay, writer};
     AnalyticsFile analytics{runtime};
     LocalNotifications notifications{runtime, overlay, writer};
-    CurlHttp http{runtime.scheduler};
+    CurlHttp http{runtime.scheduler, runtime.log};
 
     engine::Services interfaces{.dialogs = overlay,
                                 .links = apps,

@@ -14,7 +14,7 @@ std::error_code BackgroundWriter::write(const std::filesystem::path& file, std::
     drafts_[file].insert(number);
     lock.unlock();
 
-    Draft draft(file, fmt::format("{}.part-{}", file.native(), number));
+    Draft draft(file, draftName(file, number));
     const std::error_code error = draft.write(content);
     lock.lock();
     if (error) {
@@ -60,10 +60,20 @@ void BackgroundWriter::work(const std::stop_token& stop) {
     }
 }
 
+std::filesystem::path BackgroundWriter::draftName(const std::filesystem::path& file, int number) {
+    return fmt::format("{}.part-{}", file.native(), number);
+}
+
 int BackgroundWriter::freeNumber(const std::filesystem::path& file) {
     const std::set<int>& used = drafts_[file];
+    // What isn't a file, such as a folder or a link, can't be a draft and mustn't be followed.
+    const auto isInTheWay = [&](int number) {
+        std::error_code ignored;
+        const auto status = std::filesystem::symlink_status(draftName(file, number), ignored);
+        return std::filesystem::exists(status) && !std::filesystem::is_regular_file(status);
+    };
     int number = 1;
-    while (used.contains(number))
+    while (used.contains(number) || isInTheWay(number))
         ++number;
     return number;
 }

@@ -43,8 +43,10 @@ private:
     };
 
     void work(const std::stop_token& stop);
-    /// The smallest number that no draft of the file uses. A draft is renamed away when it is done, so most saves
-    /// write the same draft, and a killed program leaves at most those that were on their way.
+    static std::filesystem::path draftName(const std::filesystem::path& file, int number);
+    /// The smallest number that no draft of the file uses, nor anything else that is no file. A draft is renamed away
+    /// when it is done, so most saves write the same draft, and a killed program leaves at most those that were on
+    /// their way.
     int freeNumber(const std::filesystem::path& file);
 
     std::mutex mutex_;

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string_view>
+#include <system_error>
 #include <utility>
 
 namespace engine {
@@ -19,6 +22,11 @@ public:
 
     bool isOpen() const { return number_ >= 0; }
     int number() const { return number_; }
+
+    /// Nothing unless this is a regular file. Asked of the open file, so that nothing can take its place meanwhile.
+    std::optional<std::size_t> regularFileSize() const;
+    /// All of it, or the error that stopped it.
+    [[nodiscard]] std::error_code write(std::string_view content) const;
 
 private:
     int number_ = -1;

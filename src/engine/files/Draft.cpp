@@ -1,6 +1,5 @@
 #include "engine/files/Draft.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
@@ -31,20 +30,15 @@ std::error_code Draft::write(std::string_view content) {
     fs::create_directories(target_.has_parent_path() ? target_.parent_path() : ".", error);
     if (error)
         return error;
-    file_ = Descriptor(draft_, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+    // A FIFO in the draft's place would wait for a reader.
+    file_ = Descriptor(draft_, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK);
     if (!file_.isOpen())
         return lastError();
     written_ = true;
-    while (!content.empty()) {
-        const ssize_t count = ::write(file_.number(), content.data(), content.size());
-        if (count < 0 && errno != EINTR) {
-            const std::error_code failure = lastError();
-            discard();
-            return failure;
-        }
-        content.remove_prefix(static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
-    }
-    return {};
+    const std::error_code failure = file_.write(content);
+    if (failure)
+        discard();
+    return failure;
 }
 
 std::error_code Draft::commit() {

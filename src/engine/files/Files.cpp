@@ -10,8 +10,10 @@ namespace engine {
 
 namespace fs = std::filesystem;
 
-std::optional<std::string> readFile(const fs::path& path) {
-    const Descriptor file(path, O_RDONLY);
+namespace {
+
+/// Nothing when it fails, or when there is more than `limit`.
+std::optional<std::string> readAll(const Descriptor& file, std::size_t limit) {
     if (!file.isOpen())
         return std::nullopt;
     std::string content;
@@ -20,11 +22,31 @@ std::optional<std::string> readFile(const fs::path& path) {
         const ssize_t count = ::read(file.number(), buffer, sizeof buffer);
         if (count == 0)
             return content;
+        if (count > 0 && content.size() + static_cast<std::size_t>(count) > limit)
+            return std::nullopt;
         if (count > 0)
             content.append(buffer, static_cast<std::size_t>(count));
         else if (errno != EINTR)
             return std::nullopt;
     }
+}
+
+/// A folder on the way from the folder to the file that is a link, which may lead anywhere.
+bool passesThroughALink(const fs::path& folder, const fs::path& relative) {
+    fs::path onTheWay = folder;
+    for (auto part = relative.begin(); part != relative.end() && std::next(part) != relative.end(); ++part) {
+        onTheWay /= *part;
+        std::error_code ignored;
+        if (fs::is_symlink(fs::symlink_status(onTheWay, ignored)))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+std::optional<std::string> readFile(const fs::path& path) {
+    return readAll(Descriptor(path, O_RDONLY), std::string().max_size());
 }
 
 std::error_code writeFile(const fs::path& path, std::string_view content) {
@@ -37,25 +59,36 @@ std::optional<fs::path> Files::path(std::string_view name, Folder folder) const 
     const fs::path relative = fs::path(name).lexically_normal();
     if (name.find('\0') != name.npos || relative.empty() || relative.is_absolute() || *relative.begin() == "..")
         return std::nullopt;
-    switch (folder) {
-    case Folder::documents:
-        return folders_.documents / relative;
-    case Folder::temporary:
-        return folders_.temporary / relative;
-    default:
+    if (folder == Folder::resource)
         return folders_.resource / relative;
-    }
+    const fs::path& root = folder == Folder::documents ? folders_.documents : folders_.temporary;
+    // The documents folder may be a link, to another disk say. The temporary folder lies in it.
+    std::error_code ignored;
+    if (passesThroughALink(root, relative) ||
+        (folder == Folder::temporary && fs::is_symlink(fs::symlink_status(root, ignored))))
+        return std::nullopt;
+    return root / relative;
 }
 
 bool Files::exists(std::string_view name, Folder folder) const {
     const auto file = path(name, folder);
     std::error_code ignored;
-    return file && fs::exists(*file, ignored);
+    return file && fs::exists(fs::symlink_status(*file, ignored));
 }
 
 std::optional<std::string> Files::read(std::string_view name, Folder folder) const {
     const auto file = path(name, folder);
     return file ? readFile(*file) : std::nullopt;
+}
+
+std::optional<std::string> Files::readStored(std::string_view name, Folder folder) const {
+    const auto file = path(name, folder);
+    if (!file)
+        return std::nullopt;
+    // A FIFO would wait for a writer.
+    const Descriptor opened(*file, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
+    const auto size = opened.regularFileSize();
+    return size && *size <= largestStored ? readAll(opened, largestStored) : std::nullopt;
 }
 
 std::error_code Files::write(std::string_view name, std::string_view content, Folder folder) const {

@@ -2,6 +2,7 @@
 
 #include "engine/host/Dialogs.h"
 #include "engine/host/Services.h"
+#include "game/view/popups/ContinuePopup.h"
 #include "plugins/Stage/Stage.h"
 
 namespace game {
@@ -13,7 +14,11 @@ SaveWarning::SaveWarning(Root& root) : root_(root), scope_(root.scope) {
 void SaveWarning::onFailure() {
     scope_.clear();
     root_.dispatcher.subscribe(scope_, GAME.pause, [this] { show(); });
-    root_.dispatcher.subscribe(scope_, GAME.gameOver, [this] { show(); });
+    // Over the continue offer, the alert would hide its countdown, which runs on behind it.
+    root_.dispatcher.subscribe(scope_, ContinuePopup::result, [this](const ContinuePressed& pressed) {
+        if (pressed.buttonName == "overButton")
+            show();
+    });
     root_.dispatcher.subscribe(scope_, plugins::STAGE.ready, [this] { showUnlessInPlay(); });
     showUnlessInPlay();
 }

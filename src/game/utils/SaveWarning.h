@@ -5,7 +5,7 @@
 namespace game {
 
 /// Tells the player, once in a run, that progress can't be saved. The game runs on behind an alert, so in the play
-/// scene it waits for a pause or a game over.
+/// scene it waits for a pause or the game-over hub.
 class SaveWarning {
 public:
     explicit SaveWarning(Root& root);

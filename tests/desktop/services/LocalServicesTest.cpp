@@ -143,6 +143,32 @@ TEST_F(LocalServices, TheyGoOnWhenNothingCanBeWritten) {
     EXPECT_THAT(restored(), IsEmpty());
 }
 
+TEST_F(LocalServices, NoFileIsWrittenThroughALink) {
+    const support::TempFolder outside;
+    const fs::path theirs = outside.path() / "theirs";
+    const std::pair<const char*, fs::path> links[] = {{"services/analytics.jsonl", theirs},
+                                                      {"services/purchases.json", theirs},
+                                                      {"services", outside.path()},
+                                                      {"Hustings Havoc", outside.path()}};
+    ASSERT_FALSE(runtime.files.write("picture.png", "pixels", Folder::temporary));
+    for (const auto& [name, target] : links) {
+        SCOPED_TRACE(name);
+        ASSERT_FALSE(writeFile(theirs, "theirs"));
+        fs::remove_all(documents() / "services");
+        fs::create_directories(documents() / "services");
+        fs::remove_all(documents() / name);
+        fs::create_symlink(target, documents() / name);
+        restart();
+        services().analytics.send({.event_id = "Share"});
+        buy("hat", "Buy");
+        services().purchases.consume("hat");
+        restored();
+        services().photos.save("picture.png");
+        EXPECT_EQ(readFile(theirs), "theirs");
+        EXPECT_EQ(std::distance(fs::directory_iterator(outside.path()), {}), 1);
+    }
+}
+
 TEST(DataLock, KeepsASecondGameOutWhileTheFirstRuns) {
     const support::TempFolder folder;
     const auto lock = [&] { const desktop::DataLock second(folder.path() / "new"); };

@@ -58,3 +58,22 @@ TEST_F(OutsideWorld, HttpIsBoundedInTimeSizeAndScheme) {
     EXPECT_TRUE(fetch({.url = silent.url(), .timeout = 30ms}).isError());
     EXPECT_TRUE(fetch({.url = "file://" HAVOC_RESOURCES "/settings.json"}).isError());
 }
+
+TEST_F(OutsideWorld, AHeaderThatCouldBreakOutOfItsLineIsNeverSent) {
+    const LoopbackServer server("fine");
+    using namespace std::string_literals;
+    const std::pair<std::string, std::string> headers[] = {{"x-api-key", "key\r\nX-Injected: 1"},
+                                                           {"x-api-key", "key\n"},
+                                                           {"x-api-key", "key\0more"s},
+                                                           {"x-api-key", "key\x7f"},
+                                                           {"x-api\r\nkey", "key"},
+                                                           {"x-api:key", "key"}};
+    for (const auto& [name, value] : headers) {
+        logged.clear();
+        EXPECT_TRUE(fetch({.url = server.url(), .headers = {{name, value}}}).isError()) << name;
+        EXPECT_THAT(logged, HasSubstr("x-api")) << name;
+        EXPECT_EQ(std::ranges::count(logged, '\n'), 1) << logged;
+    }
+    EXPECT_THAT(server.requests(), IsEmpty());
+    EXPECT_TRUE(fetch({.url = server.url(), .headers = {{"x-api-key", "key\twith a tab"}}}).isSuccess());
+}

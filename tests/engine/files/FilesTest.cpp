@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
 namespace {
 
@@ -53,6 +54,37 @@ TEST_F(Folders, TheBackgroundWriterKeepsTheOrderAndReportsWhatFailsLate) {
     for (const auto& entry : std::filesystem::directory_iterator(saves))
         left.push_back(entry.path().filename());
     EXPECT_THAT(left, testing::UnorderedElementsAre("a", "b", "plain"));
+}
+
+TEST_F(Folders, NoFileIsWrittenThroughAFolderThatIsALink) {
+    const support::TempFolder outside;
+    std::filesystem::create_directories(folder.path() / "documents");
+    std::filesystem::create_symlink(outside.path(), folder.path() / "documents/services");
+    std::filesystem::create_symlink(outside.path(), folder.path() / "temporary");
+    EXPECT_FALSE(files.path("services/purchases.json", Folder::documents));
+    EXPECT_TRUE(files.write("services/purchases.json", "x", Folder::documents));
+    EXPECT_TRUE(files.write("share.png", "x", Folder::temporary));
+    BackgroundWriter writer;
+    EXPECT_FALSE(writer.write(*files.path("services", Folder::documents), "in the link's place"));
+    writer.wait();
+    EXPECT_EQ(files.readStored("services"), "in the link's place");
+    EXPECT_TRUE(std::filesystem::is_empty(outside.path()));
+}
+
+TEST_F(Folders, ADraftsNameTakenByAnythingButAFileIsPassedOver) {
+    const auto save = folder.path() / "save";
+    const auto outside = folder.path() / "outside";
+    ASSERT_FALSE(writeFile(outside, "theirs"));
+    std::filesystem::create_directory(save.native() + ".part-1");
+    std::filesystem::create_symlink(outside, save.native() + ".part-2");
+    ASSERT_EQ(::mkfifo((save.native() + ".part-3").c_str(), 0644), 0);
+    BackgroundWriter writer;
+    for (const char* content : {"first", "second"}) {
+        ASSERT_FALSE(writer.write(save, content));
+        EXPECT_TRUE(writer.settle().empty());
+        EXPECT_EQ(readFile(save), content);
+    }
+    EXPECT_EQ(readFile(outside), "theirs");
 }
 
 TEST_F(Folders, ARenameNeverReplaces) {
