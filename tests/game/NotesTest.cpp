@@ -2,6 +2,7 @@
 #include "drive/Session.h"
 #include "drive/inspect.h"
 #include "engine/host/GameServices.h"
+#include "engine/host/Notifications.h"
 #include "engine/host/Photos.h"
 #include "engine/host/Services.h"
 
@@ -184,6 +185,7 @@ TEST(Notes, ARowOfNotesIsReadInTurnAndSoonGone) {
         game.services().interfaces().gameServices.reportAchievement(std::string("hustings_havoc.") + achievement, 100,
                                                                     {});
     game.savePicture();
+    game.services().interfaces().notifications.schedule(1s, "Three new states are ready. Time to play!");
 
     // A note is read when all of its words lie on its plate and on the screen, at no less than 16 units tall.
     std::vector<std::string> read;
@@ -203,9 +205,10 @@ TEST(Notes, ARowOfNotesIsReadInTurnAndSoonGone) {
         if (legible && !line.empty() && (read.empty() || read.back() != line))
             read.push_back(line);
     };
-    EXPECT_TRUE(game.waitUntil([&] { return readNote(), !hasNote(game.runtime().display.overlay()); }, 12s));
-    EXPECT_THAT(read, ElementsAre("Achievement unlocked! Iron Umbrella", "Achievement unlocked! Informed Voter",
-                                  "Achievement unlocked! Rising in the Polls", "Achievement unlocked! Landslide",
-                                  "Achievement unlocked! Dressed for Office",
-                                  MatchesRegex("Picture saved .+/Hustings Havoc")));
+    EXPECT_TRUE(game.waitUntil([&] { return readNote(), !hasNote(game.runtime().display.overlay()); }, 13s));
+    EXPECT_THAT(read,
+                ElementsAre("Achievement unlocked! Iron Umbrella", "Achievement unlocked! Informed Voter",
+                            "Achievement unlocked! Rising in the Polls", "Achievement unlocked! Landslide",
+                            "Achievement unlocked! Dressed for Office", MatchesRegex("Picture saved .+/Hustings Havoc"),
+                            "Three new states are ready. Time to play!"));
 }

@@ -122,8 +122,8 @@ void Overlay::slideNextNote() {
     const auto words = [&](float x, const std::string& said, Color color) -> engine::Text& {
         return text(line, {x, 0}, said, {.size = 23, .color = color, .align = engine::Align::left});
     };
-    const engine::Text& heading = words(0, notes_.front().heading, gold);
-    words(heading.contentWidth() + 8, notes_.front().message, white);
+    const std::string& heading = notes_.front().heading;
+    words(heading.empty() ? 0 : words(0, heading, gold).contentWidth() + 8, notes_.front().message, white);
     shrinkToWidth(line, largestNote.width - starWidth - 2 * padding);
 
     const float halfWidth = (line.contentWidth() + starWidth) / 2 + padding;
