@@ -5,6 +5,8 @@
 #include "engine/host/Notifications.h"
 #include "engine/host/Photos.h"
 #include "engine/host/Services.h"
+#include "game/App.h"
+#include "game/view/popups/ContinuePopup.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -113,8 +115,8 @@ struct Stop {
     const char* meanwhile;
 };
 
-/// Each stop leads on from the one before. The game raises notes of its own on Election Central, the state's
-/// screen, the share popup and the prize card; at every stop a saved picture raises one more.
+/// Each stop leads on from the one before. The game raises notes of its own on Election Central, the share popup and
+/// the prize card; at every stop a saved picture raises one more.
 const Stop tour[] = {
     "until scene pickCandidate\nwait 1500",
     R"(set chosenAvatar "olaf_quillby"
@@ -128,15 +130,15 @@ const Stop tour[] = {
        render title
        wait 2500)",
     "tap electionButton\nuntil button notifyButton",
-    "back\nwait 800\ntap optionButton\nwait 1500",
+    "back\nwait 800\ntap playButton\nuntil button primaryButton",
+    "back\nwait 500\nback\nuntil button noButton",
+    "tap noButton\nwait 300\ntap optionButton\nwait 1500",
     R"(render shop {"prevScreen": "title"}
        wait 1500)",
     "tap olaf_quillby_beach\ntap gachaButton\nwait 800",
-    {R"(render gameScene {"us_state": "vermont"}
-        wait 2000
-        tap 375 600
-        wait 500)",
-     "play flawless 4"},
+    R"(render gameScene {"us_state": "vermont"}
+       wait 2000)",
+    {"tap 375 600\nwait 500", "play flawless 4"},
     "tap pauseBtn\nwait 800",
     "back\nuntil button skipButton",
     "tap skipButton\nuntil button giftButton",
@@ -150,12 +152,6 @@ const Stop tour[] = {
     "tap openButton\nuntil button save",
     "tap save\nuntil button replayButton",
     "tap backButton\nuntil scene selectState\nwait 1000",
-    R"(set tutorialStep 11
-       set campaignProgress.vermont 4
-       render gameScene {"us_state": "vermont"}
-       play expert 150
-       until text YOU'VE WON THE STATE!)",
-    "tap electionButton\nuntil button notifyButton",
 };
 
 } // namespace
@@ -164,15 +160,28 @@ TEST(Notes, ANoteHidesNoLiveButtonAndNoTextOnAnyScreenAtAnyShape) {
     for (const Size shape : shapes) {
         SCOPED_TRACE(testing::Message() << shape.width << "x" << shape.height);
         Watched game(shape);
-        for (const Stop& stop : tour) {
+        const auto visit = [&](const Stop& stop) {
             SCOPED_TRACE(stop.script);
             game.run(stop.script);
             const int looks = game.looksAtNotes;
             game.savePicture();
             game.run(stop.meanwhile);
-            ASSERT_TRUE(game.notesEnd(10s));
+            EXPECT_TRUE(game.notesEnd(10s));
             EXPECT_GT(game.looksAtNotes, looks);
-        }
+        };
+        std::ranges::for_each(tour, visit);
+
+        // A game reaches the state's screen only by chance; points enough for the top rank reach it at once.
+        visit(R"(set tutorialStep 11
+                 set campaignProgress.vermont 4
+                 render gameScene {"us_state": "vermont"}
+                 wait 2000)");
+        game.app()
+            .root
+            .make<game::ContinuePopup>(game::ContinueArgs{
+                .failImg = "mission_failed", .us_state = "vermont", .score = 9'999'999, .total = 9'999'999})
+            ->open(false);
+        visit("until text YOU'VE WON THE STATE!");
         EXPECT_THAT(game.hidden, IsEmpty());
     }
 }
