@@ -132,7 +132,9 @@ const Stop tour[] = {
     "tap electionButton\nuntil button notifyButton",
     "back\nwait 800\ntap playButton\nuntil button primaryButton",
     "back\nwait 500\nback\nuntil button noButton",
-    "tap noButton\nwait 300\ntap optionButton\nwait 1500",
+    "tap noButton\nwait 300\ntap moreButton\nuntil text example.org",
+    "back\nwait 300\ntap tshirtButton\nuntil button noShirt",
+    "tap noShirt\nwait 500\ntap optionButton\nwait 1500",
     R"(render shop {"prevScreen": "title"}
        wait 1500)",
     "tap olaf_quillby_beach\ntap gachaButton\nwait 800",
