@@ -23,6 +23,11 @@ constexpr auto noteSlide = 200ms;
 constexpr auto noteShown = 2500ms;
 constexpr auto noteShownBeforeNext = 1200ms;
 
+/// Where a note waits, out of sight.
+float aboveTheTop(const Rect& screen) {
+    return screen.top - largestNote.height - noteCornerRadius;
+}
+
 engine::Ref<Group> newLayer(engine::Display& display) {
     return std::static_pointer_cast<Group>(group(display.overlay()).shared_from_this());
 }
@@ -109,8 +114,7 @@ void Overlay::showNote(std::string heading, std::string message) {
 
 void Overlay::slideNextNote() {
     const Rect& screen = display_.screen();
-    const float hidden = screen.top - largestNote.height - noteCornerRadius;
-    Group& note = group(*noteLayer_, {screen.center().x, hidden});
+    Group& note = group(*noteLayer_, {screen.center().x, aboveTheTop(screen)});
     note.name = "note";
     Group& plate = group(note);
 
@@ -141,8 +145,8 @@ void Overlay::slideNextNote() {
 }
 
 void Overlay::leave(Group& note) {
-    const float hidden = display_.screen().top - largestNote.height - noteCornerRadius;
-    note.scope().to(note, {.time = noteSlide, .easing = easing::inOutQuad, .y = hidden}, [this, &note] {
+    const float y = aboveTheTop(display_.screen());
+    note.scope().to(note, {.time = noteSlide, .easing = easing::inOutQuad, .y = y}, [this, &note] {
         note.remove();
         notes_.pop_front();
         if (!notes_.empty())
