@@ -36,16 +36,6 @@ void walk(Session& session, const Visit& visit) {
     walk(display.overlay(), display.screen(), visit);
 }
 
-const std::string* textOf(const DisplayObject& object) {
-    if (const auto* text = dynamic_cast<const Text*>(&object))
-        return &text->text();
-    if (const auto* paragraph = dynamic_cast<const brio::Paragraph*>(&object))
-        return &paragraph->text();
-    if (const auto* bitmapText = dynamic_cast<const brio::BitmapText*>(&object))
-        return &bitmapText->text();
-    return nullptr;
-}
-
 bool isWithin(const DisplayObject& object, const DisplayObject& around) {
     return &object == &around || (object.parent() && isWithin(*object.parent(), around));
 }
@@ -63,6 +53,16 @@ bool isUncovered(const DisplayObject& object) {
 }
 
 } // namespace
+
+const std::string* textOf(const DisplayObject& object) {
+    if (const auto* text = dynamic_cast<const Text*>(&object))
+        return &text->text();
+    if (const auto* paragraph = dynamic_cast<const brio::Paragraph*>(&object))
+        return &paragraph->text();
+    if (const auto* bitmapText = dynamic_cast<const brio::BitmapText*>(&object))
+        return &bitmapText->text();
+    return nullptr;
+}
 
 std::string sceneName(Session& session) {
     const auto& scene = session.app().root.Stage().getCurrentScene();
@@ -85,14 +85,21 @@ Point touchPoint(const DisplayObject& object) {
     return object.contentBounds().intersected(object.display().screen()).center();
 }
 
-std::vector<std::string> visibleTexts(Session& session) {
-    std::vector<std::string> texts;
-    walk(session, [&](const DisplayObject& object) {
+std::vector<DisplayObject*> visibleTextObjects(Session& session) {
+    std::vector<DisplayObject*> texts;
+    walk(session, [&](DisplayObject& object) {
         const std::string* text = textOf(object);
         if (text && !text->empty() && object.isShown())
-            std::ranges::replace(texts.emplace_back(*text), '\n', ' ');
+            texts.push_back(&object);
         return !text;
     });
+    return texts;
+}
+
+std::vector<std::string> visibleTexts(Session& session) {
+    std::vector<std::string> texts;
+    for (const DisplayObject* object : visibleTextObjects(session))
+        std::ranges::replace(texts.emplace_back(*textOf(*object)), '\n', ' ');
     // A text and its shadow read as one.
     texts.erase(std::unique(texts.begin(), texts.end()), texts.end());
     return texts;

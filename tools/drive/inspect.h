@@ -18,6 +18,10 @@ engine::DisplayObject* findShown(Session& session, std::string_view name);
 /// The centre of as much of the object as is on the screen.
 engine::Point touchPoint(const engine::DisplayObject& object);
 
+/// The words of a text, a paragraph or a lettered text, and nothing for anything else.
+const std::string* textOf(const engine::DisplayObject& object);
+/// The texts, paragraphs and lettered texts that are shown and not empty.
+std::vector<engine::DisplayObject*> visibleTextObjects(Session& session);
 /// Each on one line; a paragraph is one text.
 std::vector<std::string> visibleTexts(Session& session);
 /// The enabled buttons that a touch at their centre would reach, those of an open dialog included.

@@ -44,9 +44,10 @@ void LocalNotifications::save() const {
 
 void LocalNotifications::showDue() {
     const auto isDue = [now = clock_.now()](const Pending& each) { return each.due <= now; };
+    // Without a heading: in front of the game, whose it is goes without saying, and the alert needs the room.
     for (const Pending& each : pending_)
         if (isDue(each))
-            overlay_.showNote("Hustings Havoc", each.alert);
+            overlay_.showNote("", each.alert);
     if (std::erase_if(pending_, isDue) > 0)
         save();
 }

@@ -13,8 +13,20 @@ namespace easing = engine::easing;
 
 namespace {
 
-/// From the screen's bottom. Above lie the coins, the headings and whatever is falling; below, the buttons.
-constexpr float noteClearance = 176;
+/// A slim tab hanging from the middle of the top edge, no wider than its words need. The corners hold the return,
+/// pause and settings buttons, the banner and a score of up to seven digits; the coins and the headings begin below
+/// its lower edge. So it hides nothing to press or to read.
+constexpr engine::Size largestNote{280, 26};
+constexpr float noteCornerRadius = 12;
+constexpr auto noteSlide = 200ms;
+/// Shorter when another note waits, so that none waits for long.
+constexpr auto noteShown = 2500ms;
+constexpr auto noteShownBeforeNext = 1200ms;
+
+/// Where a note waits, out of sight.
+float aboveTheTop(const Rect& screen) {
+    return screen.top - largestNote.height - noteCornerRadius;
+}
 
 engine::Ref<Group> newLayer(engine::Display& display) {
     return std::static_pointer_cast<Group>(group(display.overlay()).shared_from_this());
@@ -101,27 +113,45 @@ void Overlay::showNote(std::string heading, std::string message) {
 }
 
 void Overlay::slideNextNote() {
-    const Rect plate = Rect::around({}, {560, 112});
     const Rect& screen = display_.screen();
-    Group& note = group(*noteLayer_, {screen.right + plate.width(), screen.bottom - noteClearance - plate.bottom});
-    solid(note, plate, navy, 28);
-    star(note, {plate.left + 58, 3}, 36, gold);
-    const auto line = [&](float y, const std::string& words, float size, Color color) {
-        shrinkToWidth(
-            text(note, {plate.left + 112, y}, words, {.size = size, .color = color, .align = engine::Align::left}),
-            plate.width() - 136);
-    };
-    line(-24, notes_.front().heading, 32, gold);
-    line(18, notes_.front().message, 42, white);
+    Group& note = group(*noteLayer_, {screen.center().x, aboveTheTop(screen)});
+    note.name = "note";
+    Group& plate = group(note);
 
-    scope_.to(note, {.time = 250ms, .easing = easing::outQuad, .x = screen.center().x});
-    scope_.to(note, {.time = 250ms, .delay = 3s, .easing = easing::inOutQuad, .x = screen.left - plate.width()},
-              [this, &note] {
-                  note.remove();
-                  notes_.pop_front();
-                  if (!notes_.empty())
-                      slideNextNote();
-              });
+    // The star and the words, smaller if they don't fit.
+    constexpr float middle = largestNote.height / 2;
+    constexpr float padding = 10;
+    constexpr float starWidth = 24;
+    Group& line = group(note, {0, middle + 1});
+    const auto words = [&](float x, const std::string& said, Color color) -> engine::Text& {
+        return text(line, {x, 0}, said, {.size = 23, .color = color, .align = engine::Align::left});
+    };
+    const std::string& heading = notes_.front().heading;
+    words(heading.empty() ? 0 : words(0, heading, gold).contentWidth() + 8, notes_.front().message, white);
+    shrinkToWidth(line, largestNote.width - starWidth - 2 * padding);
+
+    const float halfWidth = (line.contentWidth() + starWidth) / 2 + padding;
+    line.x = -halfWidth + padding + starWidth;
+    // Its upper corners lie beyond the edge.
+    solid(plate, {-halfWidth, -2 * noteCornerRadius, halfWidth, largestNote.height}, navy, noteCornerRadius);
+    star(plate, {-halfWidth + padding + starWidth / 2 - 2, middle}, 9, gold);
+
+    note.scope().to(note, {.time = noteSlide, .easing = easing::outQuad, .y = screen.top});
+    note.scope().after(noteShownBeforeNext, [this, &note] {
+        if (notes_.size() > 1)
+            return leave(note);
+        note.scope().after(noteShown - noteShownBeforeNext, [this, &note] { leave(note); });
+    });
+}
+
+void Overlay::leave(Group& note) {
+    const float y = aboveTheTop(display_.screen());
+    note.scope().to(note, {.time = noteSlide, .easing = easing::inOutQuad, .y = y}, [this, &note] {
+        note.remove();
+        notes_.pop_front();
+        if (!notes_.empty())
+            slideNextNote();
+    });
 }
 
 } // namespace desktop

@@ -22,7 +22,8 @@ public:
 
     /// Opens in front of any other, until a button is pressed, Esc dismisses it or its `lifetime` is over.
     void showCard(const Card& card, Reply onReply = {}, std::optional<engine::Duration> lifetime = {});
-    /// Slides in near the bottom for a few seconds, after any earlier ones, and takes no touches.
+    /// Slides down from the top edge for a few seconds, after any earlier ones, and takes no touches. The heading may
+    /// be empty.
     void showNote(std::string heading, std::string message);
     /// For what a service keeps in front of the game but behind all of the above.
     engine::Group& backdrop() const { return *backdrop_; }
@@ -46,6 +47,7 @@ private:
     void close(engine::Group& view, std::optional<int> button);
     bool onKey(const engine::KeyEvent& event);
     void slideNextNote();
+    void leave(engine::Group& note);
 
     engine::Display& display_;
     /// From back to front.
