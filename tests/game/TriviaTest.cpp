@@ -106,8 +106,10 @@ Rect partOf(const Group& group) {
 
 } // namespace
 
+constexpr Size shapes[] = {{750, 1334}, {1536, 2048}, {1080, 2520}};
+
 TEST(QuizLook, QuestionsAndAnswersFillTheirBoxesWithoutLeavingThem) {
-    for (const Size screen : {Size{750, 1334}, Size{1536, 2048}, Size{1080, 2520}}) {
+    for (const Size screen : shapes) {
         drive::Session session({.host = {.size = screen}});
         session.waitUntil([&] { return drive::sceneName(session) == "pickCandidate"; });
         Root& root = session.app().root;
@@ -136,5 +138,34 @@ TEST(QuizLook, QuestionsAndAnswersFillTheirBoxesWithoutLeavingThem) {
             EXPECT_GE(tallestLabel, 0.38f) << screen.width << " x " << screen.height << ": the answers look empty";
             popup->remove();
         }
+    }
+}
+
+TEST(QuizLook, ThePraiseStandsClearOfTheScoreAtEveryShape) {
+    for (const Size screen : shapes) {
+        drive::Session session({.host = {.size = screen}});
+        session.waitUntil([&] { return drive::sceneName(session) == "pickCandidate"; });
+        Root& root = session.app().root;
+        const std::string& answer = loadData<Trivia>(root, "data/trivia.json").QuestionGroups.front().Answer;
+        root.data.set(keys::triviaPos, 0);
+        root.make<TriviaPopup>()->open();
+        session.wait(250ms);
+        for (const DisplayObject* button : drive::liveButtons(session))
+            if (const auto* choice = dynamic_cast<const vTriviaButton*>(button); choice && choice->choice() == answer)
+                session.tap(drive::touchPoint(*choice));
+        session.wait(1550ms);
+        for (int question = 2; question <= TRIVIA_TOTAL; ++question)
+            session.tap(drive::touchPoint(*drive::findShown(session, "skip")));
+        session.wait(600ms);
+
+        std::optional<Rect> praise, panel;
+        for (const DisplayObject* object : drive::shownObjects(session)) {
+            if (const auto* text = dynamic_cast<const Text*>(object); text && text->text() == "GOOD JOB")
+                praise = text->contentBounds();
+            if (const auto* score = dynamic_cast<const vTriviaMsg*>(object))
+                panel = partOf<Image>(*score);
+        }
+        ASSERT_TRUE(praise && panel) << screen.width << " x " << screen.height;
+        EXPECT_FALSE(praise->overlaps(*panel)) << screen.width << " x " << screen.height;
     }
 }
