@@ -148,5 +148,21 @@ TEST_F(ArtBuild, ACostumesPartsStayWhereTheyAreDrawnWhateverTheirBones) {
     EXPECT_NEAR(inkCorner.y, -6, 0.01);
 }
 
+TEST_F(ArtBuild, APngFileReadsBackAsItWasWritten) {
+    Bitmap picture(3, 1);
+    picture.at(0, 0) = red;
+    picture.at(1, 0) = 0x80400000; // half-transparent red, premultiplied
+    const Path file = root / "picture.png";
+    writeFile(file, picture.png());
+    const Bitmap read = Bitmap::readPng(file);
+    ASSERT_EQ(read.box(), picture.box());
+    EXPECT_EQ(read.at(0, 0), red);
+    EXPECT_EQ(read.at(1, 0), 0x80400000);
+    EXPECT_EQ(read.at(2, 0), 0u);
+
+    writeFile(file, "not a picture");
+    EXPECT_THROW(Bitmap::readPng(file), std::runtime_error);
+}
+
 } // namespace
 } // namespace art

@@ -269,6 +269,18 @@ TEST_F(Rendering, AScreenOfAnotherShapeIsLetterBoxed) {
     EXPECT_EQ(screen.at(0, 50), white);
 }
 
+TEST_F(Rendering, AContentAreaAUnitNarrowerThanTheScreenFillsItToTheEdges) {
+    constexpr Size tablet{1536, 2048};
+    desktop::OffscreenRenderer output{tablet, log};
+    TestRuntime ipad({.facts = {.screenPixels = tablet}, .renderer = &output});
+    Display& screen = ipad.runtime.display;
+    // As wide as whole units allow for a height of 1334: two thirds of a unit more than the screen's shape.
+    screen.setContentSize({1001, 1334});
+    screen.make<Shape>(screen, screen.screen().size())->setPosition(screen.screen().center());
+    ipad.runtime.render();
+    EXPECT_EQ(countOf(output.gl().screenshot(), white), tablet.width * tablet.height);
+}
+
 TEST_F(Rendering, ADamagedImageIsReportedOnceAndDrawsNothing) {
     const std::string png = encodePng(quarters(40));
     ASSERT_FALSE(test.runtime.files.write("cut.png", png.substr(0, png.size() - 30), Folder::temporary));

@@ -4,7 +4,9 @@
 #include "game/App.h"
 #include "game/view/popups/TriviaPopup.h"
 #include "game/view/trivia/vTriviaButton.h"
+#include "game/view/trivia/vTriviaMsg.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 using namespace game;
@@ -89,4 +91,81 @@ TEST_F(Quiz, StartsOverFromAPositionThatTheFileLacksAndSkipsEarnNothing) {
     tap("skip");
     EXPECT_THAT(results, ElementsAre(FieldsAre("close", 0, groups[2].Prize)));
     EXPECT_EQ(coins, 0);
+}
+
+namespace {
+
+/// The bounds on the screen of the first shown child of that type.
+template <class Part>
+Rect partOf(const Group& group) {
+    for (const auto& child : group.children())
+        if (dynamic_cast<const Part*>(&*child) && child->isVisible)
+            return child->contentBounds();
+    throw std::runtime_error("no such part");
+}
+
+} // namespace
+
+constexpr Size shapes[] = {{750, 1334}, {1536, 2048}, {1080, 2520}};
+
+TEST(QuizLook, QuestionsAndAnswersFillTheirBoxesWithoutLeavingThem) {
+    for (const Size screen : shapes) {
+        drive::Session session({.host = {.size = screen}});
+        session.waitUntil([&] { return drive::sceneName(session) == "pickCandidate"; });
+        Root& root = session.app().root;
+        const auto groups = std::ssize(loadData<Trivia>(root, "data/trivia.json").QuestionGroups);
+        for (int position = 0; position < groups; ++position) {
+            root.data.set(keys::triviaPos, position);
+            const auto popup = root.make<TriviaPopup>();
+            session.step();
+            float tallestLabel = 0;
+            int panels = 0;
+            for (const DisplayObject* object : drive::shownObjects(session)) {
+                const std::string where =
+                    fmt::format("{} x {}, question {}", screen.width, screen.height, position + 1);
+                if (const auto* panel = dynamic_cast<const vTriviaMsg*>(object)) {
+                    ++panels;
+                    const Rect box = partOf<Image>(*panel), text = partOf<brio::Paragraph>(*panel);
+                    EXPECT_THAT(text.width() / box.width(), AllOf(Ge(0.65f), Le(0.9f))) << where;
+                    EXPECT_LE(text.height(), 0.85f * box.height()) << where;
+                } else if (const auto* answer = dynamic_cast<const vTriviaButton*>(object)) {
+                    const Rect button = partOf<Image>(*answer), label = partOf<Text>(*answer);
+                    EXPECT_LE(label.width(), 0.8f * button.width()) << where << ": " << answer->choice();
+                    tallestLabel = std::max(tallestLabel, label.height() / button.height());
+                }
+            }
+            EXPECT_EQ(panels, 1);
+            EXPECT_GE(tallestLabel, 0.38f) << screen.width << " x " << screen.height << ": the answers look empty";
+            popup->remove();
+        }
+    }
+}
+
+TEST(QuizLook, ThePraiseStandsClearOfTheScoreAtEveryShape) {
+    for (const Size screen : shapes) {
+        drive::Session session({.host = {.size = screen}});
+        session.waitUntil([&] { return drive::sceneName(session) == "pickCandidate"; });
+        Root& root = session.app().root;
+        const std::string& answer = loadData<Trivia>(root, "data/trivia.json").QuestionGroups.front().Answer;
+        root.data.set(keys::triviaPos, 0);
+        root.make<TriviaPopup>()->open();
+        session.wait(250ms);
+        for (const DisplayObject* button : drive::liveButtons(session))
+            if (const auto* choice = dynamic_cast<const vTriviaButton*>(button); choice && choice->choice() == answer)
+                session.tap(drive::touchPoint(*choice));
+        session.wait(1550ms);
+        for (int question = 2; question <= TRIVIA_TOTAL; ++question)
+            session.tap(drive::touchPoint(*drive::findShown(session, "skip")));
+        session.wait(600ms);
+
+        std::optional<Rect> praise, panel;
+        for (const DisplayObject* object : drive::shownObjects(session)) {
+            if (const auto* text = dynamic_cast<const Text*>(object); text && text->text() == "GOOD JOB")
+                praise = text->contentBounds();
+            if (const auto* score = dynamic_cast<const vTriviaMsg*>(object))
+                panel = partOf<Image>(*score);
+        }
+        ASSERT_TRUE(praise && panel) << screen.width << " x " << screen.height;
+        EXPECT_FALSE(praise->overlaps(*panel)) << screen.width << " x " << screen.height;
+    }
 }

@@ -18,7 +18,27 @@ std::uint32_t straightAlpha(std::uint32_t pixel) {
     return alpha << 24 | part(16) | part(8) | part(0);
 }
 
+std::uint32_t premultipliedAlpha(std::uint32_t pixel) {
+    const std::uint32_t alpha = pixel >> 24;
+    if (alpha == 255)
+        return pixel;
+    const auto part = [&](int shift) { return ((pixel >> shift & 255) * alpha + 127) / 255 << shift; };
+    return alpha << 24 | part(16) | part(8) | part(0);
+}
+
 } // namespace
+
+Bitmap Bitmap::readPng(const std::string& file) {
+    png_image image{.version = PNG_IMAGE_VERSION};
+    if (!png_image_begin_read_from_file(&image, file.c_str()))
+        throw std::runtime_error(fmt::format("{} isn't a PNG image: {}", file, image.message));
+    image.format = PNG_FORMAT_BGRA;
+    Bitmap result(int(image.width), int(image.height));
+    if (!png_image_finish_read(&image, nullptr, result.pixels_.data(), 0, nullptr))
+        throw std::runtime_error(fmt::format("{} can't be read: {}", file, image.message));
+    std::ranges::transform(result.pixels_, result.pixels_.begin(), premultipliedAlpha);
+    return result;
+}
 
 Bitmap::Bitmap(int width, int height) : width_(width), height_(height) {
     constexpr int cairoLimit = 32767;

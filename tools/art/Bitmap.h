@@ -40,6 +40,8 @@ public:
     Bitmap() = default;
     /// All clear.
     Bitmap(int width, int height);
+    /// Throws, naming the file, unless it is a PNG image.
+    static Bitmap readPng(const std::string& file);
 
     int width() const { return width_; }
     int height() const { return height_; }

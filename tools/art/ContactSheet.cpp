@@ -11,6 +11,8 @@ namespace art {
 namespace {
 
 Frames picturesOf(const Path& source, bool parts) {
+    if (source.extension() == ".png")
+        return {{source.stem(), Bitmap::readPng(source)}};
     if (!std::filesystem::is_directory(source))
         return parts ? Drawing(source).frames() : Frames{{source.stem(), Drawing(source).render()}};
     if (SheetSource::isAt(source))

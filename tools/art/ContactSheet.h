@@ -20,7 +20,7 @@ struct ContactOptions {
 /// The drawing on a plain backdrop.
 Bitmap preview(const Path& drawing, float scale, Color backdrop);
 
-/// Labelled pictures of drawings, and of all the drawings or frames in folders.
+/// Labelled pictures of drawings and PNG images, and of all the drawings or frames in folders.
 Bitmap contactSheet(const std::vector<Path>& sources, const ContactOptions& options);
 
 } // namespace art

@@ -65,8 +65,8 @@ private:
     }
 
     void addContact(CLI::App& app) {
-        CLI::App& command = addPicture(app, "contact", "Draws SVG files and folders side by side", contact_.backdrop,
-                                       [this] { return contactSheet(pictures_, contact_); });
+        CLI::App& command = addPicture(app, "contact", "Draws SVG and PNG files and folders side by side",
+                                       contact_.backdrop, [this] { return contactSheet(pictures_, contact_); });
         command.add_option("sources", pictures_)->required()->transform(existingPath);
         command.add_option("--cell", contact_.cell, "The longest side of a picture")->check(CLI::PositiveNumber);
         command.add_option("--width", contact_.width, "The width of the page");

@@ -1,5 +1,6 @@
 #include "drive/Script.h"
 #include "drive/Session.h"
+#include "drive/Sights.h"
 
 #include <CLI/CLI.hpp>
 #include <iostream>
@@ -23,6 +24,15 @@ std::vector<std::string> flagsIn(const std::string& script) {
     return {std::istream_iterator<std::string>(words), {}};
 }
 
+/// Each scene and popup with the lines that reach it, so that scripts can look at them all.
+void printSights() {
+    for (drive::Sight sight : drive::sights()) {
+        std::ranges::replace(sight.way, '\n', ' ');
+        std::cout << sight.name << '\t' << sight.way << "; " << sight.entrance << '\n';
+    }
+    throw CLI::Success();
+}
+
 void run(const std::vector<std::string>& arguments) {
     drive::SessionOptions options;
     std::string name;
@@ -30,6 +40,8 @@ void run(const std::vector<std::string>& arguments) {
     command.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     command.add_option("script", name, "The script, or - for standard input")->required();
     command.add_option("--seed", options.seed, "The seed of all chance")->option_text("N");
+    command.add_flag_callback("--sights", printSights, "Lists every screen: its name, a tab and the lines to it")
+        ->trigger_on_parse();
     desktop::addCommonFlags(command, options.host);
     if (!desktop::parseFlags(command, arguments))
         return;

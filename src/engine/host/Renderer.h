@@ -41,10 +41,16 @@ private:
     Size outputSize_;
 };
 
-/// Maps content units to output pixels so that all of `view` shows, centred and in proportion. Drawing uses it as
-/// it is, and input its inverse.
+/// Maps content units to output pixels so that all of `view` shows, centred and in proportion. A view that all but
+/// fills the output fills it, and loses less than a pixel at two edges rather than leave black lines at the other two.
+/// Drawing uses it as it is, and input its inverse.
 inline Transform letterbox(const Rect& view, Size output) {
-    const float scale = std::min(output.width / view.width(), output.height / view.height());
+    const float across = output.width / view.width(), down = output.height / view.height();
+    const float fit = std::min(across, down);
+    constexpr float blackLine = 2;
+    const bool allButFills =
+        std::max(output.width - fit * view.width(), output.height - fit * view.height()) < blackLine;
+    const float scale = allButFills ? std::max(across, down) : fit;
     return Transform::placed(Point(output.width / 2, output.height / 2) - view.center() * scale, 0, {scale, scale});
 }
 

@@ -59,12 +59,12 @@ void selectState::addTrail() {
     hero_->spine->play("arrive");
     hero_->spine->add("walking", Loop::yes);
 
-    // The middle of the road lies this far below the trail's origin. A short screen lifts it to the hero's feet.
+    // The middle of the road lies this far below the trail's origin, which stands so that the hero walks on it.
     constexpr float roadY = 285;
     const tidemark::SpineOptions options{.sheet = tidemark::spineSheet("spine/campaign_trail"),
                                          .defaultAnimation = "appear",
                                          .loop = Loop::yes,
-                                         .position = {root.centerX, std::min(root.centerY, hero_->y - roadY)}};
+                                         .position = {root.centerX, hero_->y - roadY}};
     float z = 0;
     for (const char* layer : {"spine/sky.json", "spine/mid_ground.json", "spine/ground.json"})
         place(root.make<tidemark::spineWrapper>(layer, options), ++z);

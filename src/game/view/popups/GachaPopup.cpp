@@ -11,9 +11,10 @@ namespace game {
 
 namespace {
 
-// The room inside the open booth, in the skeleton's units.
-constexpr float curtainGap = 440;
-constexpr float valanceY = -350;
+// The room inside the open booth, in the skeleton's units: the booth's own, scaled by its bone from its setup.
+constexpr float boothScale = 0.86f;
+constexpr float curtainGap = boothScale * 440;
+constexpr float valanceY = 28 + boothScale * -350;
 
 } // namespace
 

@@ -17,7 +17,7 @@ vTriviaButton::vTriviaButton(Root& root, const brio::Atlas& sheet, int index) : 
 
 void vTriviaButton::setChoice(std::string_view choice) {
     labelTxt_->setText(choice);
-    shrinkToWidth(*labelTxt_, 0.86f * looks_.front()->width());
+    shrinkToWidth(*labelTxt_, 0.76f * looks_.front()->width());
 }
 
 void vTriviaButton::setState(Look look) {

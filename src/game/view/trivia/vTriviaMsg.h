@@ -13,6 +13,8 @@ public:
     void showScore(int correct);
 
 private:
+    void setMessage(std::string_view text, float scale);
+
     Ref<Image> bkg_;
     Ref<Text> titleTxt_;
     Ref<brio::Paragraph> msgTxt_;
