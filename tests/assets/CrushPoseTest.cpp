@@ -23,8 +23,9 @@ const Path resources = HAVOC_RESOURCES;
 constexpr float heroScale = game::AVATAR_SCALE;
 /// How far an object may roll aside when it bounces on the ground, in the hero's units.
 constexpr float roll = 12;
-/// By then every object has landed: they fall at well over 1000 units a second.
-constexpr float landed = 0.15f;
+/// Into the animation, which starts 0.1 s after the object reached the hero's head. It has landed by then: objects
+/// fall at well over 1000 units a second.
+constexpr float landed = 0.1f;
 constexpr float step = 1 / 30.f;
 
 Json readJson(const Path& file) {
