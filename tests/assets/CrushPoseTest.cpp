@@ -79,8 +79,8 @@ public:
 
     /// Also for the mirrored hero.
     bool covers(Point p) const {
-        const auto row = static_cast<std::size_t>(std::floor(p.y) + top);
-        return row < spans_.size() && std::abs(p.x) < spans_[row] + roll;
+        const int row = static_cast<int>(std::floor(p.y)) + top;
+        return row >= 0 && row < std::ssize(spans_) && std::abs(p.x) < spans_[row] + roll;
     }
 
 private:
