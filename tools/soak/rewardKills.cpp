@@ -1,6 +1,7 @@
 #include "drive/Session.h"
 #include "game/App.h"
 #include "soak/Round.h"
+#include "soak/Watch.h"
 #include "soak/guide.h"
 #include "useCases/DailyRewardsUseCase.h"
 #include "useCases/TimedRewardsUseCase.h"
@@ -60,6 +61,8 @@ struct Window {
     int coins;
     /// Whether the launch after the kill holds the award's state. It throws at a state that is half taken.
     bool (*taken)(drive::Session& after, const Json& before);
+    /// The reward file that the award also saves, after the store.
+    std::string_view rewardFile = {};
 };
 
 int rankIn(const Json& store) {
@@ -72,7 +75,8 @@ const Window windows[] = {
          const auto& gift = *after.app().root.context.getTimedRewardsUseCase();
          require(after, (gift.getWaitTier() > 1) != gift.shouldGiveGift(), "the gift is half taken");
          return gift.getWaitTier() > 1;
-     }},
+     },
+     useCases::TimedRewardsUseCase::file},
     {"day",
      std::string(toHub) + "until button dailyButton\ntap dailyButton\nuntil button returnButton\n"
                           "suspend\nresume\nstate\ntap DayRewardButton1\n",
@@ -81,7 +85,8 @@ const Window windows[] = {
          const auto& daily = *after.app().root.context.getDailyRewardsUseCase();
          require(after, (daily.getDayCount() > 0) == daily.hasCollectedToday(), "the day is half taken");
          return daily.getDayCount() > 0;
-     }},
+     },
+     useCases::DailyRewardsUseCase::file},
     {"booth",
      R"(until scene pickCandidate
 until button chooseButton
@@ -163,8 +168,21 @@ bool holdsFileWith(const fs::path& folder, std::string_view mark) {
     });
 }
 
+/// Waits, a few seconds at most, for the moment when the store's save is in place and the reward file's is still on its
+/// way. A save after a suspend waits for the disk, so only an award's saves make that moment.
+bool awaitStoreAheadOf(const Watch& renames, const fs::path& folder, std::string_view rewardFile) {
+    const std::string draft = fmt::format("{}.part", rewardFile);
+    for (const auto end = std::chrono::steady_clock::now() + 5s; std::chrono::steady_clock::now() < end;) {
+        const auto renamed = renames.names(100ms);
+        if (std::ranges::count(renamed, brio::Data::storeFile) > 0 && holdsFileWith(folder, draft))
+            return true;
+    }
+    return false;
+}
+
 /// The kill comes between a microsecond and 30 milliseconds after the award begins, in which the game runs through
-/// seconds of its own time, while the saves are flushed and renamed on their thread.
+/// seconds of its own time, while the saves are flushed and renamed on their thread. Half the kills of an award that
+/// saves two files come instead right between the two.
 void killOnce(Round& round, const Window& window, engine::Random& random) {
     const support::TempFolder folder;
     const fs::path script = folder.path() / "award.drive";
@@ -175,10 +193,17 @@ void killOnce(Round& round, const Window& window, engine::Random& random) {
 
     Json before;
     {
+        const Watch renames(data, IN_MOVED_TO);
         const Driver driver(data, script);
         before = driver.awaitState();
-        const Duration delay(std::pow(10, random.real(-3, 1.5)));
-        for (const auto start = std::chrono::steady_clock::now(); std::chrono::steady_clock::now() - start < delay;) {
+        if (!window.rewardFile.empty() && random.real() < 0.5) {
+            round.tally["reward kills aimed between the store and the reward file"] +=
+                awaitStoreAheadOf(renames, data, window.rewardFile);
+        } else {
+            const Duration delay(std::pow(10, random.real(-3, 1.5)));
+            for (const auto start = std::chrono::steady_clock::now();
+                 std::chrono::steady_clock::now() - start < delay;) {
+            }
         }
     }
     const std::string name(window.name);
