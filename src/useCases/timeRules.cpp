@@ -7,9 +7,10 @@ namespace useCases {
 using namespace std::chrono;
 
 bool isPlausible(engine::Instant time) {
-    constexpr sys_seconds built{seconds(HAVOC_BUILT)};
+    // A fixed day rather than the day of the build, so that every build of one source judges alike.
+    constexpr sys_days made = year(2026) / 12 / 1;
     constexpr sys_days lastStoredYear = year(9999) / 1 / 1;
-    return time >= built && time < lastStoredYear;
+    return time >= made && time < lastStoredYear;
 }
 
 engine::Instant noLaterThan(engine::Instant time, engine::Instant now, engine::Span longest) {

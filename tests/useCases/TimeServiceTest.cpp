@@ -53,7 +53,7 @@ TEST_F(TimeService, WithoutAGoodAnswerTheDevicesClockStandsIn) {
 }
 
 TEST_F(TimeService, AnAnswerThatCantBeTrueIsNoAnswer) {
-    // Before the game was built, or so near the end of year 9999 that a wait would lead past it.
+    // Before this version of the game was made, or so near the end of year 9999 that a wait would lead past it.
     for (const char* impossible : {"-1", "0", "1000000000000", "253370764800000", "253402300799000"})
         EXPECT_EQ(correctionFrom(LoopbackServer(fmt::format(R"({{"serverTimestamp": {}}})", impossible)).url()), 0h)
             << impossible;
