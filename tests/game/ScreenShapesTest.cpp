@@ -1,0 +1,68 @@
+#include "drive/Script.h"
+#include "drive/Session.h"
+#include "drive/inspect.h"
+#include "game/App.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <sstream>
+
+using engine::DisplayObject;
+using engine::Rect;
+using engine::Size;
+
+namespace {
+
+constexpr Size shapes[] = {{750, 1334}, {1536, 2048}, {1080, 2520}};
+
+std::string nameOf(Size shape) {
+    return fmt::format("{} x {}", shape.width, shape.height);
+}
+
+void run(drive::Session& session, std::string_view script) {
+    std::ostringstream out;
+    drive::runScript(session, script, out);
+}
+
+Rect boundsOf(drive::Session& session, std::string_view name) {
+    const DisplayObject* object = drive::findShown(session, name);
+    if (!object)
+        throw std::runtime_error(fmt::format("nothing named {} is shown", name));
+    return object->contentBounds();
+}
+
+std::vector<Rect> allBounds(drive::Session& session, std::string_view name) {
+    std::vector<Rect> found;
+    for (const DisplayObject* object : drive::shownObjects(session))
+        if (object->name == name)
+            found.push_back(object->contentBounds());
+    return found;
+}
+
+const char* const title = R"(
+    until scene logoSplash
+    set chosenAvatar "olaf_quillby"
+    set unlockedAvatars ["olaf_quillby"]
+    set forceTutorial 2
+    set ratePrompt -1
+    until button electionButton
+    wait 500
+)";
+
+} // namespace
+
+TEST(ElectionCentral, ItsLinksStandBetweenTheHeaderAndTheRemindersAtEveryShape) {
+    for (const Size shape : shapes) {
+        drive::Session session({.host = {.size = shape}});
+        run(session, fmt::format("{}tap electionButton\nwait 500", title));
+        const Rect header = boundsOf(session, "header"), reminders = boundsOf(session, "notifyButton");
+        const std::vector<Rect> links = allBounds(session, "linkButton");
+        ASSERT_EQ(links.size(), 8u) << nameOf(shape);
+        const game::Root& root = session.app().root;
+        for (const Rect& link : links) {
+            EXPECT_FALSE(link.overlaps(header)) << nameOf(shape);
+            EXPECT_FALSE(link.overlaps(reminders)) << nameOf(shape);
+            EXPECT_TRUE(root.screenLeft < link.left && link.right < root.screenRight) << nameOf(shape);
+        }
+    }
+}
