@@ -3,6 +3,7 @@
 #include "drive/inspect.h"
 #include "game/App.h"
 #include "game/view/popups/CreditsPopup.h"
+#include "game/view/popups/TriviaPopup.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -84,5 +85,31 @@ TEST(Credits, RunAsFarDownTheScreenAtEveryShape) {
         const game::Root& root = session.app().root;
         EXPECT_GT(lowest, root.screenTop + 0.9f * root.screenHeight) << nameOf(shape);
         EXPECT_LT(lowest, root.screenBottom) << nameOf(shape);
+    }
+}
+
+TEST(QuizBook, StandsClearOfTheCoinsAtEveryShape) {
+    for (const Size shape : shapes) {
+        drive::Session session({.host = {.size = shape}});
+        run(session, fmt::format(R"({}set coins 1000
+            set triggerTrivia 1
+            set tutorialStep 2
+            render gameScene {{"us_state": "vermont"}}
+            wait 2000
+            tap 375 600
+            until button skipButton
+            tap skipButton
+            until button answer
+            wait 500)",
+                                 title));
+        std::optional<Rect> book;
+        for (const DisplayObject* object : drive::shownObjects(session))
+            if (dynamic_cast<const engine::Image*>(object) && dynamic_cast<const game::TriviaPopup*>(object->parent()))
+                if (const Rect bounds = object->contentBounds(); !book || bounds.height() > book->height())
+                    book = bounds;
+        ASSERT_TRUE(book) << nameOf(shape);
+        EXPECT_FALSE(book->overlaps(boundsOf(session, "coinPanel"))) << nameOf(shape);
+        const game::Root& root = session.app().root;
+        EXPECT_TRUE(root.screenLeft < book->left && book->right < root.screenRight) << nameOf(shape);
     }
 }
