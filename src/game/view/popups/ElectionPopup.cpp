@@ -86,7 +86,7 @@ void ElectionPopup::addLinks(const brio::Atlas& sheet, float top, float bottom) 
     const Rect natural = btnGroup->contentBounds();
     const float scale = std::min(0.94f * W / natural.width(), room / natural.height());
     const float rowGap =
-        std::clamp((room / scale - natural.height()) / 2, 0.f, 0.4f * rows.back().first->contentHeight());
+        std::clamp((room / scale - natural.height()) / 2, 0.f, 0.3f * rows.back().first->contentHeight());
     for (const auto& [button, index] : rows)
         button->y += index * rowGap;
     btnGroup->anchorChildren = true;
