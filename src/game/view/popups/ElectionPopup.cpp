@@ -47,20 +47,24 @@ ElectionPopup::ElectionPopup(Root& root) : View(root) {
     shell_.addButton(notifyButton_, "notifyButton",
                      shell_.onClick([this] { openPage("ec: Register for notifications", "election.reminders"); }));
 
-    addLinks(sheet);
-
     const auto title = stillOf(sheet, "header");
     fitWidth(*title, 0.9f * W);
+    title->name = "header";
     title->setPosition(W / 2, 0.1f * H);
+    const float margin = 0.025f * H;
+    addLinks(sheet, title->y + title->contentHeight() / 2 + margin,
+             notifyButton_->y - notifyButton_->contentHeight() / 2 - margin);
     insert(title);
 
     shell_.onBackKey([this] { goBack(); });
     root.GameAnalytics().log({.event_id = "Open Popup", .area = "Election Central"});
 }
 
-/// Two wide buttons over two rows of three.
-void ElectionPopup::addLinks(const brio::Atlas& sheet) {
+/// Two wide buttons over two rows of three, fitted between `top` and `bottom`: smaller on a tablet, and larger and
+/// further apart on a tall phone.
+void ElectionPopup::addLinks(const brio::Atlas& sheet, float top, float bottom) {
     const auto btnGroup = here().newGroup();
+    std::vector<std::pair<DisplayObject*, int>> rows;
     Point row;
     int number = 0;
     for (const Link& link : links) {
@@ -70,14 +74,24 @@ void ElectionPopup::addLinks(const brio::Atlas& sheet) {
         fitWidth(*button, width);
         button->setPosition(row.x - (isWide ? 0 : width / 4), row.y);
         btnGroup->insert(button);
+        rows.emplace_back(button.get(), static_cast<int>(row.y > 0) + static_cast<int>(number > 5));
         shell_.addButton(button, "linkButton", shell_.onClick([this, &link] { openPage(link.event, link.page); }));
 
         row.x += 1.1f * width;
         if (row.x > 0.6f * W)
             row = {0, row.y + 1.05f * button->contentHeight()};
     }
+    const float centre = 0.525f * H;
+    const float room = 2 * std::min(centre - top, bottom - centre);
+    const Rect natural = btnGroup->contentBounds();
+    const float scale = std::min(0.94f * W / natural.width(), room / natural.height());
+    const float rowGap =
+        std::clamp((room / scale - natural.height()) / 2, 0.f, 0.3f * rows.back().first->contentHeight());
+    for (const auto& [button, index] : rows)
+        button->y += index * rowGap;
     btnGroup->anchorChildren = true;
-    btnGroup->setPosition(W / 2, 0.525f * H);
+    btnGroup->setScale(scale);
+    btnGroup->setPosition(W / 2, centre);
 }
 
 void ElectionPopup::openPage(std::string_view event, std::string_view setting) {

@@ -17,7 +17,7 @@ public:
     void close();
 
 private:
-    void addLinks(const brio::Atlas& sheet);
+    void addLinks(const brio::Atlas& sheet, float top, float bottom);
     void openPage(std::string_view event, std::string_view setting);
     void showRegistration();
     void onRemove() override;

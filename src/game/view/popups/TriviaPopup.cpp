@@ -17,6 +17,8 @@ namespace {
 using Look = vTriviaButton::Look;
 using Result = vTriviaResult::Result;
 
+/// The share of the screen's height at its top where the play scene shows its coins.
+constexpr float coinPanelBand = 0.09f;
 /// What stands on the panel keeps this share of its width to the right of the middle, clear of the binding.
 constexpr float inset = 0.025f;
 
@@ -34,10 +36,16 @@ void TriviaPopup::close() {
 }
 
 void TriviaPopup::setupView() {
-    shell_.addBackground(shell_.addDimmer(), onTap([this] { root.dispatcher.send(result); }));
+    const auto dimmer = shell_.addDimmer();
+    shell_.addBackground(dimmer, onTap([this] { root.dispatcher.send(result); }));
 
     const auto popupBkg = here().newImage("img/trivia_bkg.png");
     fitWidth(*popupBkg, 0.95f * W);
+    // A tablet is too short for the book at its full width: it stands smaller there, clear of the coin panel at the
+    // top, and the dimmer still covers the screen.
+    const float fit = std::min(1.f, (1 - 2 * coinPanelBand) * H / popupBkg->contentHeight());
+    setScale(fit);
+    dimmer->setScale(1 / fit);
     const Size panel{popupBkg->contentWidth(), popupBkg->contentHeight()};
 
     const auto skipButton = add<vSmallButton>("Skip", "square");

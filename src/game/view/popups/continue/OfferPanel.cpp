@@ -11,7 +11,8 @@ OfferPanel::OfferPanel(Root& root, int price)
     place(*watchButton, 1, "WATCH AD");
     countTxt_ = here().newText(std::to_string(failTimer_), cartonSix, 220, "f00"_rgb);
 
-    fitWidth(*this, 0.65f * W);
+    // Larger on a tall phone, standing closer to the rank above it.
+    fitWidth(*this, 0.65f * W * tallness());
     y = 0.5f * root.screenBottom - 1.1f * contentHeight();
     isVisible = false;
 }

@@ -13,6 +13,7 @@ StateWonScreen::StateWonScreen(Root& root, const std::string& stateKey, const Bu
                                CoinsDue& reward)
     : View(root), reward_(reward) {
     stretch(*here().newImage("img/bg_maxrank.png"), root.screenSize());
+    addCrowd();
     addFanfare();
     addPanel();
     addCornerButton("img/btn_continue.png", "nextButton", 1, onButton);
@@ -25,6 +26,13 @@ void StateWonScreen::addCornerButton(std::string_view image, std::string_view bu
     const auto button = here().newImage(image, {side * W / 2, H / 2}, {(1 + side) / 2, 1});
     fitWidth(*button, 0.3f * W);
     shell_.addButton(button, buttonName, std::move(delegate));
+}
+
+/// The crowd stands on the bottom edge, as wide as a phone shows it, or as much wider as a tablet asks; on a tall phone
+/// it comes closer, rising into what would be left empty below the panel. Its sides run off the screen.
+void StateWonScreen::addCrowd() {
+    const auto crowd = here().newImage("img/crowd_maxrank.png", {0, H / 2}, {0.5f, 1});
+    crowd->setScale(std::max({W / crowd->width(), 1.f, 1 + 1.6f * (tallness() - 1)}));
 }
 
 void StateWonScreen::addFanfare() {

@@ -17,6 +17,7 @@ public:
 
 private:
     void addCornerButton(std::string_view image, std::string_view buttonName, float side, Button::Delegate delegate);
+    void addCrowd();
     void addFanfare();
     void addPanel();
     void reportWin(const std::string& stateKey);
