@@ -2,6 +2,7 @@
 #include "drive/Script.h"
 #include "drive/Session.h"
 #include "game/App.h"
+#include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -45,6 +46,23 @@ wait 3000
 )";
 }
 
+/// A tutorial mission that drops a chest, won, with a suspend while its chest and coins pay.
+constexpr std::string_view wonMission = R"(until scene pickCandidate
+set chosenAvatar "olaf_quillby"
+set chosenCostume "olaf_quillby"
+set unlockedAvatars ["olaf_quillby"]
+set tutorialStep 9
+set forceTutorial 2
+render gameScene {"us_state": "vermont"}
+wait 2000
+tap 375 600
+play flawless 120 until event Won Mission
+wait 100
+suspend
+resume
+wait 3000
+)";
+
 int paidIn(const Json& save) {
     return save["coins"].get<int>() + save["coinsOwed"].get<int>();
 }
@@ -54,7 +72,12 @@ struct Award {
     std::string script;
     /// Whether a save holds the award's state; null when it has none, as in a quiz.
     std::function<bool(const Json&)> holdsState;
-    int coins;
+    /// None for what the play field pays: the sum of its `GAME.giveReward`s.
+    std::optional<int> coins;
+    /// Whether a save holds a prize that isn't coins.
+    std::function<bool(const Json&)> holdsPrize = nullptr;
+    /// The daily reward's file at the launch, when given.
+    std::string rewardsData = {};
 };
 
 /// A kill may come after any save: so the one that holds an award's state holds its coins, paid or owed, and the
@@ -87,6 +110,14 @@ wait 300
 tap buyButton
 wait 100)",
          [](const Json& save) { return save["unlockedAvatars"].size() > 1; }, -GACHA_COST},
+        {"won mission", std::string(wonMission), [](const Json& save) { return save["tutorialStep"] == 10; },
+         std::nullopt},
+        {"day 7",
+         std::string(toHub) + "until button dailyButton\nset useGacha false\ntap dailyButton\n"
+                              "until button returnButton\ntap DayRewardButton7\nwait 3000",
+         holds("dayReceipt"), 0, [](const Json& save) { return save["unlockedAvatars"].size() > 1; },
+         R"({"days": [true, true, true, true, true, true, false], "count": 6,
+             "lastTimeCollected": "Sun Jan 06 2030 10:00:00.000"})"},
         {"quiz",
          std::string(toHub).replace(toHub.find("set ratePrompt"), 0, "set triggerTrivia 1\n") +
              "until button answer\nback\ntap answer\nuntil button skip\ntap skip\ntap answer",
@@ -94,8 +125,15 @@ wait 100)",
     };
     for (const Award& award : awards) {
         SCOPED_TRACE(award.name);
-        drive::Session session{{}, engine::Log([](std::string_view) {})};
+        const support::TempFolder folder;
+        if (!award.rewardsData.empty()) {
+            ASSERT_FALSE(engine::writeFile(folder.path() / "data/rewardsData", award.rewardsData));
+        }
+        drive::Session session{{.host = {.dataDir = folder.path() / "data"}}, engine::Log([](std::string_view) {})};
         Root& root = session.app().root;
+        int fieldPaid = 0;
+        root.dispatcher.subscribe(root.scope, GAME.giveReward,
+                                  [&](const GiveReward& reward) { fieldPaid += reward.amount; });
         std::vector<Json> saves;
         root.dispatcher.subscribe(root.scope, brio::DATA.save, [&](const brio::Target& file) {
             if (file.target == brio::Data::storeFile)
@@ -106,14 +144,22 @@ wait 100)",
 
         ASSERT_FALSE(saves.empty());
         EXPECT_EQ(paidIn(saves.back()), paidIn(root.data.persisted())) << "the coins are saved at once";
+        const int coins = award.coins.value_or(fieldPaid);
         if (!award.holdsState) {
-            EXPECT_EQ(paidIn(saves.back()), award.coins);
+            EXPECT_EQ(paidIn(saves.back()), coins);
             continue;
         }
         const auto first = std::ranges::find_if(saves, award.holdsState);
         ASSERT_NE(first, saves.end());
         ASSERT_NE(first, saves.begin());
-        EXPECT_EQ(paidIn(*first) - paidIn(*std::prev(first)), award.coins);
+        EXPECT_EQ(paidIn(*first) - paidIn(*std::prev(first)), coins);
+        if (!award.coins) {
+            EXPECT_GT(coins, 0) << "the field paid something";
+        }
+        if (award.holdsPrize) {
+            EXPECT_TRUE(award.holdsPrize(*first));
+            EXPECT_FALSE(award.holdsPrize(*std::prev(first)));
+        }
         EXPECT_EQ(session.log.faults(), 0);
     }
 }
