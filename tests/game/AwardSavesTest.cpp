@@ -2,6 +2,7 @@
 #include "drive/Script.h"
 #include "drive/Session.h"
 #include "game/App.h"
+#include "game/utils/gameOverRules.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -80,13 +81,14 @@ struct Award {
     std::string rewardsData = {};
 };
 
-/// A kill may come after any save: so the one that holds an award's state holds its coins, paid or owed, and the
-/// coins of an award are saved at once.
-TEST(AwardSaves, TheSaveOfWhatEarnedCoinsHoldsThem) {
+/// A kill may come after any save: so the one that holds an award's state holds its coins, paid or owed, and its
+/// prize, and the coins of an award are saved at once.
+TEST(AwardSaves, TheSaveOfWhatEarnedARewardHoldsIt) {
     const auto rank = [](int wanted) {
         return [wanted](const Json& save) { return save["campaignProgress"].value("vermont", 0) == wanted; };
     };
     const auto holds = [](std::string_view key) { return [key](const Json& save) { return !save[key].empty(); }; };
+    const auto hasTwoCostumes = [](const Json& save) { return save["unlockedAvatars"].size() > 1; };
     const Award awards[] = {
         {"rank-up", toScores(1), rank(2), STATE_LEVELUP_REWARD},
         {"state won", toScores(4), rank(5), STATE_LEVELMAX_REWARD},
@@ -109,15 +111,21 @@ tap gachaButton
 wait 300
 tap buyButton
 wait 100)",
-         [](const Json& save) { return save["unlockedAvatars"].size() > 1; }, -GACHA_COST},
+         hasTwoCostumes, -GACHA_COST},
         {"won mission", std::string(wonMission), [](const Json& save) { return save["tutorialStep"] == 10; },
          std::nullopt},
+        // As the booth's first use, which is saved with the draw.
         {"day 7",
          std::string(toHub) + "until button dailyButton\nset useGacha false\ntap dailyButton\n"
                               "until button returnButton\ntap DayRewardButton7\nwait 3000",
-         holds("dayReceipt"), 0, [](const Json& save) { return save["unlockedAvatars"].size() > 1; },
+         holds("dayReceipt"), 0, hasTwoCostumes,
          R"({"days": [true, true, true, true, true, true, false], "count": 6,
              "lastTimeCollected": "Sun Jan 06 2030 10:00:00.000"})"},
+        {"website's draw",
+         std::string(toHub).replace(toHub.find("set ratePrompt"), 0,
+                                    "set triggerLiftWeb 1\nset triggerLiftApp 5\nset triggerSale 5\n") +
+             "until button popup_liftlantern\ntap popup_liftlantern\nwait 3000",
+         [](const Json& save) { return save["triggerLiftWeb"] == offerAccepted; }, 0, hasTwoCostumes},
         {"quiz",
          std::string(toHub).replace(toHub.find("set ratePrompt"), 0, "set triggerTrivia 1\n") +
              "until button answer\nback\ntap answer\nuntil button skip\ntap skip\ntap answer",
