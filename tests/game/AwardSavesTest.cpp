@@ -1,6 +1,7 @@
 #include "brio/bus/namespaces.h"
 #include "drive/Script.h"
 #include "drive/Session.h"
+#include "drive/rewardScripts.h"
 #include "game/App.h"
 #include "game/utils/gameOverRules.h"
 #include "support/TempFolder.h"
@@ -12,57 +13,10 @@
 namespace game {
 namespace {
 
+using drive::rewardScripts::toHub;
+using drive::rewardScripts::toScores;
+using drive::rewardScripts::toWonMission;
 using engine::Json;
-
-/// To the game-over hub of a player past the first steps of the tutorial.
-constexpr std::string_view toHub = R"(until scene pickCandidate
-set chosenAvatar "olaf_quillby"
-set chosenCostume "olaf_quillby"
-set unlockedAvatars ["olaf_quillby"]
-set tutorialStep 2
-set forceTutorial 2
-set useGacha true
-set ratePrompt -1
-render gameScene {"us_state": "vermont"}
-wait 2000
-tap 375 600
-until button skipButton
-tap skipButton
-)";
-
-/// To the scores of a game in Vermont from that rank, played well enough to raise it.
-std::string toScores(int rank) {
-    return R"(until scene pickCandidate
-set chosenAvatar "olaf_quillby"
-set chosenCostume "olaf_quillby"
-set unlockedAvatars ["olaf_quillby"]
-set tutorialStep 11
-set forceTutorial 2
-set campaignProgress.vermont )" +
-           std::to_string(rank) + R"(
-render gameScene {"us_state": "vermont"}
-play expert 150
-until text New Score
-wait 3000
-)";
-}
-
-/// A tutorial mission that drops a chest, won, with a suspend while its chest and coins pay.
-constexpr std::string_view wonMission = R"(until scene pickCandidate
-set chosenAvatar "olaf_quillby"
-set chosenCostume "olaf_quillby"
-set unlockedAvatars ["olaf_quillby"]
-set tutorialStep 9
-set forceTutorial 2
-render gameScene {"us_state": "vermont"}
-wait 2000
-tap 375 600
-play flawless 120 until event Won Mission
-wait 100
-suspend
-resume
-wait 3000
-)";
 
 int paidIn(const Json& save) {
     return save["coins"].get<int>() + save["coinsOwed"].get<int>();
@@ -90,8 +44,8 @@ TEST(AwardSaves, TheSaveOfWhatEarnedARewardHoldsIt) {
     const auto holds = [](std::string_view key) { return [key](const Json& save) { return !save[key].empty(); }; };
     const auto hasTwoCostumes = [](const Json& save) { return save["unlockedAvatars"].size() > 1; };
     const Award awards[] = {
-        {"rank-up", toScores(1), rank(2), STATE_LEVELUP_REWARD},
-        {"state won", toScores(4), rank(5), STATE_LEVELMAX_REWARD},
+        {"rank-up", toScores(1) + "until text New Score\nwait 3000\n", rank(2), STATE_LEVELUP_REWARD},
+        {"state won", toScores(4) + "until text New Score\nwait 3000\n", rank(5), STATE_LEVELMAX_REWARD},
         {"gift", std::string(toHub) + "until button giftButton\ntap giftButton\nwait 300", holds("giftReceipt"), 500},
         {"daily",
          std::string(toHub) + "until button dailyButton\ntap dailyButton\nuntil button returnButton\n"
@@ -112,8 +66,8 @@ wait 300
 tap buyButton
 wait 100)",
          hasTwoCostumes, -GACHA_COST},
-        {"won mission", std::string(wonMission), [](const Json& save) { return save["tutorialStep"] == 10; },
-         std::nullopt},
+        {"won mission", std::string(toWonMission) + "wait 100\nsuspend\nresume\nwait 3000\n",
+         [](const Json& save) { return save["tutorialStep"] == 10; }, std::nullopt},
         // As the booth's first use, which is saved with the draw.
         {"day 7",
          std::string(toHub) + "until button dailyButton\nset useGacha false\ntap dailyButton\n"

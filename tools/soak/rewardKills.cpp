@@ -1,4 +1,5 @@
 #include "drive/Session.h"
+#include "drive/rewardScripts.h"
 #include "game/App.h"
 #include "soak/Round.h"
 #include "soak/guide.h"
@@ -17,55 +18,12 @@ namespace soak {
 
 using namespace game;
 namespace fs = std::filesystem;
+using drive::rewardScripts::toHub;
+using drive::rewardScripts::toScores;
+using drive::rewardScripts::toWonMission;
 using engine::Json;
 
 namespace {
-
-/// A player past the first steps of the tutorial, at the game-over hub with a gift and a day due.
-constexpr std::string_view toHub = R"(until scene pickCandidate
-set chosenAvatar "olaf_quillby"
-set chosenCostume "olaf_quillby"
-set unlockedAvatars ["olaf_quillby"]
-set tutorialStep 2
-set forceTutorial 2
-set useGacha true
-set ratePrompt -1
-render gameScene {"us_state": "vermont"}
-wait 2000
-tap 375 600
-until button skipButton
-tap skipButton
-)";
-
-/// The scores of a game in Vermont that raises its rank from the one given.
-std::string toScores(int rank) {
-    return fmt::format(R"(until scene pickCandidate
-set chosenAvatar "olaf_quillby"
-set chosenCostume "olaf_quillby"
-set unlockedAvatars ["olaf_quillby"]
-set tutorialStep 11
-set forceTutorial 2
-set campaignProgress.vermont {}
-render gameScene {{"us_state": "vermont"}}
-play expert 150
-)",
-                       rank);
-}
-
-/// A tutorial mission that drops a chest, up to its win: the coins and the chest on the field then owe their payout.
-constexpr std::string_view toWonMission = R"(until scene pickCandidate
-set chosenAvatar "olaf_quillby"
-set chosenCostume "olaf_quillby"
-set unlockedAvatars ["olaf_quillby"]
-set tutorialStep 9
-set forceTutorial 2
-render gameScene {"us_state": "vermont"}
-wait 2000
-suspend
-resume
-tap 375 600
-play flawless 120 until event Won Mission
-)";
 
 /// What an award changes: the coins, and a state that the next launch can tell.
 struct Window {
