@@ -16,7 +16,7 @@ struct GiveReward {
     enum class Kind { coin, treasure };
 
     Kind reward = Kind::coin;
-    /// Negative to charge.
+    /// Negative to charge; for a treasure, what the chest drew.
     int amount = 0;
 };
 

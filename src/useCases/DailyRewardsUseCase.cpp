@@ -23,6 +23,11 @@ constexpr double longestGapHours = 48;
 
 DailyRewardsUseCase::DailyRewardsUseCase(brio::Root& root) : root_(root), scope_(root.scope) {
     root.dispatcher.subscribe(scope_, brio::DATA.reset, [this] { onDataReset(); });
+    // The clock may have been set back in the meantime, as a phone's is in its settings.
+    root.runtime.system.connect(scope_, [this](engine::SystemEvent event) {
+        if (event == engine::SystemEvent::resume)
+            boundCollection();
+    });
 }
 
 void DailyRewardsUseCase::complete(const State& stored) {
@@ -94,6 +99,10 @@ void DailyRewardsUseCase::mendStoredDays() {
     // for as long as it lies ahead.
     if (std::ranges::all_of(state_.days, std::identity()))
         resetDays();
+    boundCollection();
+}
+
+void DailyRewardsUseCase::boundCollection() {
     if (state_.lastTimeCollected)
         state_.lastTimeCollected = noLaterThan(*state_.lastTimeCollected, root_.runtime.clock.now());
 }

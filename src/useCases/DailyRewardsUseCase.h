@@ -64,6 +64,8 @@ public:
 private:
     /// A full week is a finished cycle, and a collection in the future counts as now.
     void mendStoredDays();
+    /// A collection in the future counts as now: at the start, and at every resume.
+    void boundCollection();
     double hoursSince(engine::Instant time) const;
     void onDataReset();
 

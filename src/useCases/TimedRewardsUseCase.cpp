@@ -32,7 +32,7 @@ constexpr int firstNotifyingTier = 4;
 
 TimedRewardsUseCase::TimedRewardsUseCase(brio::Root& root) : root_(root), scope_(root.scope) {
     root.dispatcher.subscribe(scope_, brio::DATA.reset, [this] { onDataReset(); });
-    listenForApplicationExit();
+    listenForLifeCycle();
 }
 
 void TimedRewardsUseCase::complete(const State& stored, std::optional<Instant> serverTime) {
@@ -111,10 +111,13 @@ void TimedRewardsUseCase::setWaitTier(int tier) {
     waitTier_ = std::clamp(tier, 1, topTier);
 }
 
-void TimedRewardsUseCase::listenForApplicationExit() {
+void TimedRewardsUseCase::listenForLifeCycle() {
     root_.runtime.system.connect(scope_, [this](engine::SystemEvent event) {
         if (event == engine::SystemEvent::suspend || event == engine::SystemEvent::exit)
             saveData();
+        // The clock may have been set back in the meantime, as a phone's is in its settings.
+        else if (event == engine::SystemEvent::resume && isComplete_)
+            boundWait();
     });
 }
 

@@ -66,9 +66,9 @@ public:
     void setNotificationPlugin(engine::Notifications* notifications) { notifications_ = notifications; }
 
 private:
-    /// No wait is longer than the present tier's own wait from now.
+    /// No wait is longer than the present tier's own wait from now: at the start, and at every resume.
     void boundWait();
-    void listenForApplicationExit();
+    void listenForLifeCycle();
     void onDataReset();
 
     brio::Root& root_;

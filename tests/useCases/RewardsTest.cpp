@@ -179,12 +179,31 @@ TEST_F(Rewards, NoGiftWaitsLongerThanItsTiersWaitFromNow) {
     EXPECT_TRUE(timed().shouldGiveGift());
 }
 
+TEST_F(Rewards, AClockSetBackDuringASuspendHoldsNoRewardBackFromTheResumeOn) {
+    launch();
+    timed().setWaitTier(5);
+    timed().giveGift([] {});
+    daily().collectDay(1, [] {});
+    runtime.send(SystemEvent::suspend);
+    clock.start -= 8760h;
+    runtime.send(SystemEvent::resume);
+    EXPECT_EQ(timed().getFormattedTimeToNextGift(), "06:00:00");
+    EXPECT_EQ(daily().findTimeUntilReward(), "24hr");
+
+    runtime.send(SystemEvent::suspend);
+    clock.start += 8760h;
+    runtime.send(SystemEvent::resume);
+    EXPECT_TRUE(timed().shouldGiveGift()) << "a bound is kept, and doesn't move with the clock";
+    EXPECT_FALSE(daily().hasCollectedToday());
+    EXPECT_TRUE(daily().isDayCollectible(2));
+}
+
 TEST_F(Rewards, TheGiftsCountdownShowsTheRealTimeLeft) {
     launch();
     timed().setWaitTier(5);
     timed().giveGift([] {});
     clock.start -= 41h - 2min - 21s;
-    EXPECT_EQ(timed().getFormattedTimeToNextGift(), "46:57:39") << "the clock was set back in play";
+    EXPECT_EQ(timed().getFormattedTimeToNextGift(), "46:57:39") << "the clock was set back in play, with no resume";
     clock.start += 46h + 57min + 39s - 1ms;
     EXPECT_EQ(timed().getFormattedTimeToNextGift(), "00:00:00");
     EXPECT_FALSE(timed().shouldGiveGift());

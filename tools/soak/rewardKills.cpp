@@ -1,4 +1,5 @@
 #include "drive/Session.h"
+#include "drive/rewardScripts.h"
 #include "game/App.h"
 #include "soak/Round.h"
 #include "soak/Watch.h"
@@ -18,59 +19,37 @@ namespace soak {
 
 using namespace game;
 namespace fs = std::filesystem;
+using drive::rewardScripts::toHub;
+using drive::rewardScripts::toScores;
+using drive::rewardScripts::toWonMission;
 using engine::Json;
 
 namespace {
-
-/// A player past the first steps of the tutorial, at the game-over hub with a gift and a day due.
-constexpr std::string_view toHub = R"(until scene pickCandidate
-set chosenAvatar "olaf_quillby"
-set chosenCostume "olaf_quillby"
-set unlockedAvatars ["olaf_quillby"]
-set tutorialStep 2
-set forceTutorial 2
-set useGacha true
-set ratePrompt -1
-render gameScene {"us_state": "vermont"}
-wait 2000
-tap 375 600
-until button skipButton
-tap skipButton
-)";
-
-/// The scores of a game in Vermont that raises its rank from the one given.
-std::string toScores(int rank) {
-    return fmt::format(R"(until scene pickCandidate
-set chosenAvatar "olaf_quillby"
-set chosenCostume "olaf_quillby"
-set unlockedAvatars ["olaf_quillby"]
-set tutorialStep 11
-set forceTutorial 2
-set campaignProgress.vermont {}
-render gameScene {{"us_state": "vermont"}}
-play expert 150
-)",
-                       rank);
-}
 
 /// What an award changes: the coins, and a state that the next launch can tell.
 struct Window {
     std::string_view name;
     /// Up to the award, which the line `state` comes before; a suspend first puts all that went before on the disk.
     std::string script;
-    int coins;
+    /// From the store before the award.
+    int (*coins)(const Json& before);
     /// Whether the launch after the kill holds the award's state. It throws at a state that is half taken.
     bool (*taken)(drive::Session& after, const Json& before);
     /// The reward file that the award also saves, after the store.
     std::string_view rewardFile = {};
 };
 
+template <int amount>
+int fixed(const Json&) {
+    return amount;
+}
+
 int rankIn(const Json& store) {
     return store["campaignProgress"].value("vermont", 0);
 }
 
 const Window windows[] = {
-    {"gift", std::string(toHub) + "until button giftButton\nsuspend\nresume\nstate\ntap giftButton\n", 500,
+    {"gift", std::string(toHub) + "until button giftButton\nsuspend\nresume\nstate\ntap giftButton\n", fixed<500>,
      [](drive::Session& after, const Json&) {
          const auto& gift = *after.app().root.context.getTimedRewardsUseCase();
          require(after, (gift.getWaitTier() > 1) != gift.shouldGiveGift(), "the gift is half taken");
@@ -80,7 +59,7 @@ const Window windows[] = {
     {"day",
      std::string(toHub) + "until button dailyButton\ntap dailyButton\nuntil button returnButton\n"
                           "suspend\nresume\nstate\ntap DayRewardButton1\n",
-     50,
+     fixed<50>,
      [](drive::Session& after, const Json&) {
          const auto& daily = *after.app().root.context.getDailyRewardsUseCase();
          require(after, (daily.getDayCount() > 0) == daily.hasCollectedToday(), "the day is half taken");
@@ -105,18 +84,30 @@ resume
 state
 tap buyButton
 )",
-     -GACHA_COST,
+     fixed<-GACHA_COST>,
      [](drive::Session& after, const Json& before) {
          return after.app().root.data.get(keys::unlockedAvatars).size() > before["unlockedAvatars"].size();
      }},
-    {"rank-up", toScores(1) + "until text New Score\nsuspend\nresume\nstate\n", STATE_LEVELUP_REWARD,
+    {"rank-up", toScores(1) + "until text New Score\nsuspend\nresume\nstate\n", fixed<STATE_LEVELUP_REWARD>,
      [](drive::Session& after, const Json& before) {
          return after.app().root.data.get(keys::campaignProgress, "vermont") > rankIn(before);
      }},
-    {"state won", toScores(4) + "until text New Score\nsuspend\nresume\nstate\n", STATE_LEVELMAX_REWARD,
+    {"state won", toScores(4) + "until text New Score\nsuspend\nresume\nstate\n", fixed<STATE_LEVELMAX_REWARD>,
      [](drive::Session& after, const Json& before) {
          return after.app().root.data.get(keys::campaignProgress, "vermont") > rankIn(before);
      }},
+    // Nothing else tells a quiz's prize from none.
+    {"quiz",
+     std::string(toHub).replace(toHub.find("set ratePrompt"), 0, "set triggerTrivia 1\n") +
+         "until button answer\nback\ntap answer\nuntil button skip\ntap skip\nsuspend\nresume\nstate\ntap answer\n",
+     fixed<TRIVIA_REWARD>,
+     [](drive::Session& after, const Json& before) {
+         return after.app().root.data.get(keys::coins) != before["coins"].get<int>();
+     }},
+    // The win has come in the step before `state`, and the payout waits for the next.
+    {"won mission", std::string(toWonMission) + "state\n",
+     [](const Json& before) { return before["coinsOwed"].get<int>(); },
+     [](drive::Session& after, const Json&) { return after.app().root.data.get(keys::tutorialStep) > 9; }},
 };
 
 /// havoc-drive playing a script in a data folder, killed when this ends.
@@ -223,7 +214,7 @@ void killOnce(Round& round, const Window& window, engine::Random& random) {
             "the saves didn't load");
     const bool taken = window.taken(after, before);
     const int coins = after.app().root.data.get(keys::coins), old = before["coins"].get<int>();
-    require(after, coins == old + (taken ? window.coins : 0),
+    require(after, coins == old + (taken ? window.coins(before) : 0),
             fmt::format("{}: {} coins after {}, with the award {}", name, coins, old, taken ? "taken" : "not taken"));
     ++round.tally[fmt::format("{}: found the {} award", name, taken ? "new" : "old")];
 }

@@ -7,8 +7,16 @@ void payCoins(Root& root, int amount) {
     root.data.save();
 }
 
+void oweCoins(brio::Data& data, int amount) {
+    data.set(keys::coinsOwed, data.get(keys::coinsOwed) + amount);
+}
+
+void dropOwed(brio::Data& data, int amount) {
+    data.set(keys::coinsOwed, std::max(0, data.get(keys::coinsOwed) - amount));
+}
+
 CoinsDue::CoinsDue(Root& root, Scope& owner, int amount) : amount(amount), root_(root) {
-    root.data.set(keys::coinsOwed, root.data.get(keys::coinsOwed) + amount);
+    oweCoins(root.data, amount);
     root.runtime.system.connect(owner, [this](engine::SystemEvent event) {
         if (event == engine::SystemEvent::suspend || event == engine::SystemEvent::exit)
             pay();
@@ -18,8 +26,7 @@ CoinsDue::CoinsDue(Root& root, Scope& owner, int amount) : amount(amount), root_
 void CoinsDue::pay() {
     if (std::exchange(paid_, true))
         return;
-    // A reset of the data in the meantime has cleared the debt.
-    root_.data.set(keys::coinsOwed, std::max(0, root_.data.get(keys::coinsOwed) - amount));
+    dropOwed(root_.data, amount);
     payCoins(root_, amount);
 }
 

@@ -188,7 +188,7 @@ void BonusMode::decide(BonusState result) {
 }
 
 void BonusMode::finishBonusMode() {
-    visit_.root.dispatcher.send(GAME.treasure);
+    visit_.missions->payOut();
     visit_.coinPanel->show(true);
     bonusArrow_->remove();
     bonusTarget_->remove();

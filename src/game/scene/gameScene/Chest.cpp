@@ -1,12 +1,14 @@
 #include "game/scene/gameScene/Chest.h"
 
+#include "game/scene/gameScene/rules.h"
+#include "game/utils/CoinsDue.h"
 #include "game/view/skeletons.h"
 #include "tidemark/collisions.h"
 
 namespace game {
 
-Chest::Chest(Root& root, const ChestRecord& record, int index)
-    : FallingObject(root),
+Chest::Chest(Root& root, const ChestRecord& record, int index, const TreasureTable& treasures)
+    : FallingObject(root), treasures_(treasures),
       spine_(
           newSkeleton(root, "chest", {.scale = record.hit_scale, .defaultAnimation = "falling", .loop = Loop::yes})) {
     name = "chest";
@@ -15,7 +17,10 @@ Chest::Chest(Root& root, const ChestRecord& record, int index)
     const engine::BoxShape box{width() / 4, height() / 4, {0, -height() / 4}};
     fall(record, {.filter = tidemark::collisions::chest, .shape = box}, atMissionPace(record.init_speed));
 
-    on(GAME.treasure, [this, index] { scope().after(index * 250ms, [this] { open(); }); });
+    on(GAME.treasure, [this, index] {
+        drawPrize();
+        scope().after(index * 250ms, [this] { open(); });
+    });
     on(GAME.bonusMode, [this] { vanish(150ms); });
 }
 
@@ -43,11 +48,19 @@ void Chest::reached(const Element& other) {
     scope().after(100ms, [this] { root.dispatcher.send(GAME.nextDebris, *std::exchange(ending, std::nullopt)); });
 }
 
+void Chest::drawPrize() {
+    // Drawn at the win and owed from then on, so that the save which records the win holds the prize.
+    const Treasure& treasure = drawTreasure(treasures_, root.random);
+    prize_ = treasure.type == "coin" ? treasure.value : 0;
+    oweCoins(root.data, prize_);
+}
+
 void Chest::open() {
     logMissionEvent("Open Treasure Chest");
     root.audio.sfx(SFX.chestOpen);
     scope().after(220ms, [this] { spine_->play("open"); });
-    root.dispatcher.send(GAME.giveReward, {.reward = GiveReward::Kind::treasure});
+    dropOwed(root.data, prize_);
+    root.dispatcher.send(GAME.giveReward, {.reward = GiveReward::Kind::treasure, .amount = prize_});
     vanish(150ms, 2000ms);
 }
 

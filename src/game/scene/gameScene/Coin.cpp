@@ -1,6 +1,7 @@
 #include "game/scene/gameScene/Coin.h"
 
 #include "engine/display/Sprite.h"
+#include "game/utils/CoinsDue.h"
 #include "tidemark/collisions.h"
 
 namespace game {
@@ -17,7 +18,11 @@ Coin::Coin(Root& root, const CoinRecord& record, int index, const brio::Atlas& s
     body().setFixedRotation(true);
     flingUp(static_cast<float>(root.random.between(500, 700)), COIN_ANGLE);
 
-    on(GAME.treasure, [this, index] { scope().after(index * 20ms, [this] { pay(); }); });
+    on(GAME.treasure, [this, index] {
+        // Owed from the win, so that the save which records the win holds the coin.
+        oweCoins(this->root.data, reward_);
+        scope().after(index * 20ms, [this] { pay(); });
+    });
     on(GAME.bonusMode, [this] { vanish(150ms); });
 }
 
@@ -27,6 +32,7 @@ void Coin::reached(const Element& other) {
 }
 
 void Coin::pay() {
+    dropOwed(root.data, reward_);
     root.dispatcher.send(GAME.giveReward, {.reward = GiveReward::Kind::coin, .amount = reward_});
     body().setActive(false);
     scope().to(*this,

@@ -82,8 +82,6 @@ void Missions::nextMissionOrBonus() {
     visit_.field->hudBanner->alpha = 0;
     if (visit_.inTutorial) {
         root.trackHelp.setSeenHelp(false);
-        root.data.set(keys::tutorialStep, tutorialStep() + 1);
-        root.data.save();
         visit_.inTutorial = tutorialStep() <= tutorialSteps;
     }
     if (visit_.bonusState == BonusState::none)
@@ -95,6 +93,16 @@ void Missions::nextMissionOrBonus() {
         prepareMission();
         beginMission();
     });
+}
+
+void Missions::payOut() {
+    Root& root = visit_.root;
+    root.dispatcher.send(GAME.treasure);
+    // The chests and coins owe their payout from now on, so the tutorial's step is saved with it.
+    if (visit_.inTutorial) {
+        root.data.set(keys::tutorialStep, tutorialStep() + 1);
+        root.data.save();
+    }
 }
 
 void Missions::prepareMission() {
@@ -222,7 +230,7 @@ void Missions::endMission(Outcome outcome) {
 void Missions::winMission() {
     visit_.field->showAccomplished();
     visit_.status.lastScore = visit_.status.score;
-    visit_.root.dispatcher.send(GAME.treasure);
+    payOut();
     visit_.steps.after(bannerTime, [this] { nextMissionOrBonus(); });
     visit_.logMissionEvent("Won Mission");
 

@@ -13,7 +13,10 @@ public:
 
     /// Chooses the first mission, fades the field in, and begins with that mission or with the bonus mode.
     void openVisit();
-    /// What follows a won mission, and a bonus mode.
+    /// Opens the chests and pays the coins on the field, at a won mission and at the end of a bonus mode. In the
+    /// tutorial, that moves it on a step.
+    void payOut();
+    /// What follows `payOut`.
     void nextMissionOrBonus();
     /// Takes the mission back to its start, on the HUD too.
     void resetMission();

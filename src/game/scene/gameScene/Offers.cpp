@@ -69,16 +69,19 @@ void Offers::onPopupButton(std::string_view buttonName) {
 
 void Offers::accept(const Promotion& promotion) {
     root_.audio.sfx(SFX.selectButton);
-    setCounter(promotion, offerAccepted);
-    if (promotion.image == partnerAppPromotion.image)
+    if (promotion.image == partnerAppPromotion.image) {
+        setCounter(promotion, offerAccepted);
         openStorePage(root_, "partner");
-    else if (promotion.image == shirtPromotion.image)
+    } else if (promotion.image == shirtPromotion.image) {
         root_.services.links.open(root_.runtime.settings["links.shirtShop"]);
-    else
+    } else {
         visit_.scope.after(150ms, [this] {
             root_.services.links.open(root_.runtime.settings["partner.website"]);
+            // Saved with the free draw that it earns, so that a kill can't leave one without the other.
+            root_.data.set(keys::triggerLiftWeb, offerAccepted);
             popups_.gacha.makeOnTop(true).open();
         });
+    }
     root_.GameAnalytics().log({.event_id = "Accept Popup", .area = promotion.area()});
 }
 

@@ -12,7 +12,7 @@ Preload::Preload(Root& root, const PlayData& data, const std::string& heroSkin)
     // A skeleton's file is read when its first object is made, and kept.
     root.make<Eagle>(TrapRecord())->remove();
     root.make<Baby>(TrapRecord())->remove();
-    root.make<Chest>(data.objectData.chest, 0)->remove();
+    root.make<Chest>(data.objectData.chest, 0, data.treasureTable)->remove();
 }
 
 } // namespace game

@@ -123,7 +123,8 @@ void Spawner::spawnTrap() {
 }
 
 void Spawner::spawnChest() {
-    drop(visit_.root.make<Chest>(visit_.data.objectData.chest, visit_.status.chests++), layer::chest);
+    drop(visit_.root.make<Chest>(visit_.data.objectData.chest, visit_.status.chests++, visit_.data.treasureTable),
+         layer::chest);
     visit_.status.debrisSinceCollect = 0;
     logGoodDrop("Chest");
 }

@@ -98,10 +98,7 @@ void GachaPopup::buy() {
 
 void GachaPopup::pullLever() {
     shell_.disableButtons();
-    if (!root.data.get(keys::useGacha)) {
-        root.data.set(keys::useGacha, true);
-        root.data.save();
-    }
+    root.data.set(keys::useGacha, true);
     if (!giveAuto_)
         root.dispatcher.send(GAME.giveReward, {.amount = -GACHA_COST});
     returnButton_->isVisible = buyButton_->isVisible = msg_->isVisible = false;
@@ -111,7 +108,8 @@ void GachaPopup::pullLever() {
     spine_->add("finish", Loop::yes);
     root.audio.sfx(SFX.voting);
 
-    // The charge is saved with the draw, also with one of a costume already owned.
+    // The charge and the first use are saved with the draw, also with one of a costume already owned: a free draw's
+    // reward is already in the store, and a save without the draw would lose it.
     if (unlockCostume(root, reward_.skin))
         chooseCostume(root, reward_.skin);
     else

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// Scripts that bring a player up to a reward, for what checks its saves.
+namespace drive::rewardScripts {
+
+/// A player past the first steps of the tutorial, at the game-over hub with a gift and a day due.
+inline constexpr std::string_view toHub = R"(until scene pickCandidate
+set chosenAvatar "olaf_quillby"
+set chosenCostume "olaf_quillby"
+set unlockedAvatars ["olaf_quillby"]
+set tutorialStep 2
+set forceTutorial 2
+set useGacha true
+set ratePrompt -1
+render gameScene {"us_state": "vermont"}
+wait 2000
+tap 375 600
+until button skipButton
+tap skipButton
+)";
+
+/// A game in Vermont from that rank, played well enough to raise it, up to its end.
+inline std::string toScores(int rank) {
+    return R"(until scene pickCandidate
+set chosenAvatar "olaf_quillby"
+set chosenCostume "olaf_quillby"
+set unlockedAvatars ["olaf_quillby"]
+set tutorialStep 11
+set forceTutorial 2
+set campaignProgress.vermont )" +
+           std::to_string(rank) + R"(
+render gameScene {"us_state": "vermont"}
+play expert 150
+)";
+}
+
+/// The step of the tutorial that drops a chest, up to its win, when the chest and the coins on the field begin to
+/// pay. A suspend while the card is up puts all that went before on the disk.
+inline constexpr std::string_view toWonMission = R"(until scene pickCandidate
+set chosenAvatar "olaf_quillby"
+set chosenCostume "olaf_quillby"
+set unlockedAvatars ["olaf_quillby"]
+set tutorialStep 9
+set forceTutorial 2
+render gameScene {"us_state": "vermont"}
+wait 2000
+suspend
+resume
+tap 375 600
+play flawless 120 until event Won Mission
+)";
+
+} // namespace drive::rewardScripts
