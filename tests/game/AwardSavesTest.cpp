@@ -13,6 +13,7 @@
 namespace game {
 namespace {
 
+using drive::rewardScripts::toBoothDraw;
 using drive::rewardScripts::toHub;
 using drive::rewardScripts::toScores;
 using drive::rewardScripts::toWonMission;
@@ -51,21 +52,7 @@ TEST(AwardSaves, TheSaveOfWhatEarnedARewardHoldsIt) {
          std::string(toHub) + "until button dailyButton\ntap dailyButton\nuntil button returnButton\n"
                               "tap DayRewardButton1",
          holds("dayReceipt"), 50},
-        {"booth", R"(until scene pickCandidate
-until button chooseButton
-tap chooseButton
-until scene title
-set coins 1000
-until button shopButton
-tap shopButton
-until scene shop
-wait 400
-tap olaf_quillby_beach
-tap gachaButton
-wait 300
-tap buyButton
-wait 100)",
-         hasTwoCostumes, -GACHA_COST},
+        {"booth", std::string(toBoothDraw) + "tap buyButton\nwait 100", hasTwoCostumes, -GACHA_COST},
         {"won mission", std::string(toWonMission) + "wait 100\nsuspend\nresume\nwait 3000\n",
          [](const Json& save) { return save["tutorialStep"] == 10; }, std::nullopt},
         // As the booth's first use, which is saved with the draw.

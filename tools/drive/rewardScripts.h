@@ -22,6 +22,21 @@ until button skipButton
 tap skipButton
 )";
 
+/// A new player with 1,000 coins at the booth, which has just offered its paid draw.
+inline constexpr std::string_view toBoothDraw = R"(until scene pickCandidate
+until button chooseButton
+tap chooseButton
+until scene title
+set coins 1000
+until button shopButton
+tap shopButton
+until scene shop
+wait 400
+tap olaf_quillby_beach
+tap gachaButton
+wait 300
+)";
+
 /// A game in Vermont from that rank, played well enough to raise it, up to its end.
 inline std::string toScores(int rank) {
     return R"(until scene pickCandidate

@@ -19,6 +19,7 @@ namespace soak {
 
 using namespace game;
 namespace fs = std::filesystem;
+using drive::rewardScripts::toBoothDraw;
 using drive::rewardScripts::toHub;
 using drive::rewardScripts::toScores;
 using drive::rewardScripts::toWonMission;
@@ -66,25 +67,7 @@ const Window windows[] = {
          return daily.getDayCount() > 0;
      },
      useCases::DailyRewardsUseCase::file},
-    {"booth",
-     R"(until scene pickCandidate
-until button chooseButton
-tap chooseButton
-until scene title
-set coins 1000
-until button shopButton
-tap shopButton
-until scene shop
-wait 400
-tap olaf_quillby_beach
-tap gachaButton
-wait 300
-suspend
-resume
-state
-tap buyButton
-)",
-     fixed<-GACHA_COST>,
+    {"booth", std::string(toBoothDraw) + "suspend\nresume\nstate\ntap buyButton\n", fixed<-GACHA_COST>,
      [](drive::Session& after, const Json& before) {
          return after.app().root.data.get(keys::unlockedAvatars).size() > before["unlockedAvatars"].size();
      }},
