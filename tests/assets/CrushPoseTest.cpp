@@ -98,7 +98,8 @@ private:
     }
 
     void widen(int row, float reach) {
-        const auto at = static_cast<std::size_t>(row + top);
+        const int index = row + top;
+        const auto at = static_cast<std::size_t>(index);
         if (spans_.size() <= at)
             spans_.resize(at + 1, -roll);
         spans_[at] = std::max(spans_[at], reach);
@@ -158,7 +159,9 @@ TEST(CrushPoses, NothingOfACrushedHeroLiesOnTheObjectThatCrushedIt) {
         for (int kind = 1; kind <= 9; ++kind) {
             const engine::Animation& crush = *hero->findAnimation(fmt::format("crushed{}", kind));
             std::map<std::string, std::pair<float, float>> onTheObject; // slot -> from when until when
-            for (float time = landed; time < crush.duration + step; time += step) {
+            const int frames = static_cast<int>(std::ceil((crush.duration + step - landed) / step));
+            for (int frame = 0; frame < frames; ++frame) {
+                const float time = landed + static_cast<float>(frame) * step;
                 skeleton.setToSetupPose();
                 crush.apply(std::min(time, crush.duration), hero->setupPose, skeleton.pose());
                 skeleton.updateWorldTransform();

@@ -147,8 +147,13 @@ const Stop tour[] = {
     "tap giftButton\nuntil button okButton",
     "tap okButton\nwait 800\ntap dailyButton\nwait 1500",
     "back\nwait 800\ntap shareButton\nuntil button share",
-    "back\nwait 800\nset triggerTrivia 1\nset visitGameOver 2\ntap replayButton\nuntil button skipButton\nexpect "
-    "button Hide Ad",
+    R"(back
+       wait 800
+       set triggerTrivia 1
+       set visitGameOver 2
+       tap replayButton
+       until button skipButton
+       expect button Hide Ad)",
     "tap skipButton\nuntil button answer",
     "tap answer\nuntil button skip\ntap skip\ntap answer\nuntil button election\ntap skip\nuntil button openButton",
     "tap openButton\nuntil button save",
