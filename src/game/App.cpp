@@ -88,7 +88,9 @@ void App::listen() {
     // The newer subscriber hears first, so the first scene finds the save mended.
     root.dispatcher.subscribe(root.scope, brio::DATA.load, [this](const brio::Target& file) {
         if (file.target == brio::Data::storeFile) {
-            settleCoinsDue(root.data);
+            // Only what a killed run left: at a resume, the coins owed now are still on their way to the balance.
+            if (!std::exchange(hasSettledCoins_, true))
+                settleCoinsDue(root.data);
             mendSave(root.data, root.campaign(), root.runtime.clock.now());
         }
     });

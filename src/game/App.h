@@ -28,6 +28,7 @@ private:
     ScenePreloader scenePreloader_{root};
     Handle firstSceneListener_;
     bool hasResized_ = false;
+    bool hasSettledCoins_ = false;
 };
 
 } // namespace game

@@ -53,7 +53,7 @@ TEST(AwardSaves, TheSaveOfWhatEarnedARewardHoldsIt) {
                               "tap DayRewardButton1",
          holds("dayReceipt"), 50},
         {"booth", std::string(toBoothDraw) + "tap buyButton\nwait 100", hasTwoCostumes, -GACHA_COST},
-        {"won mission", std::string(toWonMission) + "wait 100\nsuspend\nresume\nwait 3000\n",
+        {"won mission", std::string(toWonMission) + "wait 10\nsuspend\nresume\nwait 3000\n",
          [](const Json& save) { return save["tutorialStep"] == 10; }, std::nullopt},
         // As the booth's first use, which is saved with the draw.
         {"day 7",
@@ -102,6 +102,7 @@ TEST(AwardSaves, TheSaveOfWhatEarnedARewardHoldsIt) {
         ASSERT_NE(first, saves.end());
         ASSERT_NE(first, saves.begin());
         EXPECT_EQ(paidIn(*first) - paidIn(*std::prev(first)), coins);
+        EXPECT_EQ(paidIn(root.data.persisted()), paidIn(*first)) << "what was owed is paid once";
         if (!award.coins) {
             EXPECT_GT(coins, 0) << "the field paid something";
         }
