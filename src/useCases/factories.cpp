@@ -99,10 +99,19 @@ std::optional<State> settledByReceipt(brio::Root& root, brio::Key<Json> key, con
     return stored;
 }
 
-/// After the file has been saved, so that a kill in between leaves a receipt that the file holds.
-void dropReceipt(brio::Root& root, brio::Key<Json> key) {
-    root.data.set(key, Json::object());
-    root.data.save();
+/// Completes a service with what its file and its receipt say. With a receipt, the file is written and the receipt
+/// dropped after it, so that a kill in between leaves a receipt that the file holds.
+template <class State>
+void completeWithReceipt(brio::Root& root, brio::Key<Json> key, const State& stored, State (*read)(const Json&),
+                         auto State::*mark, const std::function<void(const State&)>& complete,
+                         const std::function<void()>& saveFile) {
+    const auto settled = settledByReceipt(root, key, stored, read, mark);
+    complete(settled.value_or(stored));
+    if (settled) {
+        saveFile();
+        root.data.set(key, Json::object());
+        root.data.save();
+    }
 }
 
 } // namespace
@@ -128,13 +137,9 @@ void DailyRewardFactory::build(brio::Root& root, std::function<void(std::shared_
     const auto service = std::make_shared<DailyRewardsUseCase>(root);
     getServerTimestamp(root, [&root, service, stored = loadRewardsData(root), callback = std::move(callback)](auto) {
         whenStoreLoaded(root, [&root, service, stored, callback] {
-            const auto settled = settledByReceipt(root, keys::dayReceipt, stored, readDaily,
-                                                  &DailyRewardsUseCase::State::lastTimeCollected);
-            service->complete(settled.value_or(stored));
-            if (settled) {
-                service->save();
-                dropReceipt(root, keys::dayReceipt);
-            }
+            completeWithReceipt<DailyRewardsUseCase::State>(
+                root, keys::dayReceipt, stored, readDaily, &DailyRewardsUseCase::State::lastTimeCollected,
+                [&](const auto& state) { service->complete(state); }, [&] { service->save(); });
             callback(service);
         });
     });
@@ -146,19 +151,15 @@ DailyRewardsUseCase::State DailyRewardFactory::loadRewardsData(brio::Root& root)
 
 void TimedRewardsFactory::build(brio::Root& root, std::function<void(std::shared_ptr<TimedRewardsUseCase>)> callback) {
     const auto service = std::make_shared<TimedRewardsUseCase>(root);
-    getServerTimestamp(root,
-                       [&root, service, stored = loadRewardsData(root), callback = std::move(callback)](auto time) {
-                           whenStoreLoaded(root, [&root, service, stored, time, callback] {
-                               const auto settled = settledByReceipt(root, keys::giftReceipt, stored, readTimed,
-                                                                     &TimedRewardsUseCase::State::timeToNextGift);
-                               service->complete(settled.value_or(stored), time);
-                               if (settled) {
-                                   service->saveData();
-                                   dropReceipt(root, keys::giftReceipt);
-                               }
-                               callback(service);
-                           });
-                       });
+    getServerTimestamp(
+        root, [&root, service, stored = loadRewardsData(root), callback = std::move(callback)](auto time) {
+            whenStoreLoaded(root, [&root, service, stored, time, callback] {
+                completeWithReceipt<TimedRewardsUseCase::State>(
+                    root, keys::giftReceipt, stored, readTimed, &TimedRewardsUseCase::State::timeToNextGift,
+                    [&](const auto& state) { service->complete(state, time); }, [&] { service->saveData(); });
+                callback(service);
+            });
+        });
 }
 
 TimedRewardsUseCase::State TimedRewardsFactory::loadRewardsData(brio::Root& root) {

@@ -1,6 +1,7 @@
 #include "drive/Script.h"
 #include "drive/Session.h"
 #include "drive/inspect.h"
+#include "drive/rewardScripts.h"
 #include "engine/host/GameServices.h"
 #include "engine/host/Notifications.h"
 #include "engine/host/Photos.h"
@@ -115,20 +116,14 @@ struct Stop {
     const char* meanwhile;
 };
 
+const std::string toTitle =
+    std::string(drive::rewardScripts::pastFirstSteps) + "set visitTitle 3\nrender title\nwait 2500";
+
 /// Each stop leads on from the one before. The game raises notes of its own on Election Central, the share popup and
 /// the prize card; at every stop a saved picture raises one more.
 const Stop tour[] = {
     "until scene pickCandidate\nwait 1500",
-    R"(set chosenAvatar "olaf_quillby"
-       set chosenCostume "olaf_quillby"
-       set unlockedAvatars ["olaf_quillby"]
-       set tutorialStep 2
-       set forceTutorial 2
-       set useGacha true
-       set ratePrompt -1
-       set visitTitle 3
-       render title
-       wait 2500)",
+    toTitle.c_str(),
     "tap electionButton\nuntil button notifyButton",
     "back\nwait 800\ntap playButton\nuntil button primaryButton",
     "back\nwait 500\nback\nuntil button noButton",

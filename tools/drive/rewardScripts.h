@@ -3,19 +3,22 @@
 #include <string>
 #include <string_view>
 
-/// Scripts that bring a player up to a reward, for what checks its saves.
+/// Scripts that bring a player up to a reward, for what checks its saves, and the player they start from.
 namespace drive::rewardScripts {
 
-/// A player past the first steps of the tutorial, at the game-over hub with a gift and a day due.
-inline constexpr std::string_view toHub = R"(until scene pickCandidate
-set chosenAvatar "olaf_quillby"
+/// A player past the first steps of the tutorial, who has met the booth and will be asked for no rating.
+inline constexpr std::string_view pastFirstSteps = R"(set chosenAvatar "olaf_quillby"
 set chosenCostume "olaf_quillby"
 set unlockedAvatars ["olaf_quillby"]
 set tutorialStep 2
 set forceTutorial 2
 set useGacha true
 set ratePrompt -1
-render gameScene {"us_state": "vermont"}
+)";
+
+/// That player at the game-over hub, with a gift and a day due.
+inline const std::string toHub =
+    "until scene pickCandidate\n" + std::string(pastFirstSteps) + R"(render gameScene {"us_state": "vermont"}
 wait 2000
 tap 375 600
 until button skipButton
