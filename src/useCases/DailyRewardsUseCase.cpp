@@ -53,10 +53,7 @@ void DailyRewardsUseCase::collectDay(int day, const std::function<void()>& recor
         state_.days.at(day - 1) = true;
     ++state_.count;
     state_.lastTimeCollected = root_.runtime.clock.now();
-    root_.data.set(keys::dayReceipt, table());
-    record();
-    root_.data.save();
-    save();
+    recordWithReceipt(root_.data, keys::dayReceipt, table(), file, record);
 }
 
 std::string DailyRewardsUseCase::findTimeUntilReward() const {
@@ -84,7 +81,7 @@ void DailyRewardsUseCase::checkForMissedDay(Instant lastCollection) {
 }
 
 void DailyRewardsUseCase::save() const {
-    root_.data.save(table(), file);
+    saveRewardFile(root_.data, keys::dayReceipt, table(), file);
 }
 
 Json DailyRewardsUseCase::table() const {

@@ -57,6 +57,7 @@ public:
     /// Checks for a missed day, and saves.
     void setLastTimeCollected(engine::Instant time);
     void checkForMissedDay(engine::Instant lastCollection);
+    /// Only after the store: see `saveRewardFile`.
     void save() const;
     /// What its file holds.
     engine::Json table() const;

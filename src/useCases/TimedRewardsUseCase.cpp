@@ -41,7 +41,7 @@ void TimedRewardsUseCase::complete(const State& stored, std::optional<Instant> s
     setServerTime(serverTime.value_or(deviceTime));
     setLocalTime(deviceTime);
     setWaitTier(state.waitTier);
-    setTimeToNextGift(state.timeToNextGift.value_or(getCurrentDate()));
+    setTimeToNextGift(state.timeToNextGift.value_or(deviceTime));
     if (state.timeExited)
         checkLapsedTime(*state.timeExited);
     boundWait();
@@ -60,10 +60,7 @@ int TimedRewardsUseCase::getNextRewardAmount() const {
 void TimedRewardsUseCase::giveGift(const std::function<void()>& record) {
     incrementTier();
     timeToNextGift_ = getCurrentDate() + tiers[waitTier_ - 1].wait;
-    root_.data.set(keys::giftReceipt, table());
-    record();
-    root_.data.save();
-    saveData();
+    recordWithReceipt(root_.data, keys::giftReceipt, table(), file, record);
 }
 
 std::string TimedRewardsUseCase::getFormattedTimeToNextGift() const {
@@ -98,7 +95,7 @@ void TimedRewardsUseCase::promptForNotification(std::chrono::minutes wait) {
 
 void TimedRewardsUseCase::saveData() const {
     if (isComplete_)
-        root_.data.save(table(), file);
+        saveRewardFile(root_.data, keys::giftReceipt, table(), file);
 }
 
 Json TimedRewardsUseCase::table() const {

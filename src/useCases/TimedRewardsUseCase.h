@@ -53,6 +53,7 @@ public:
     /// Drops one tier after an absence of more than a day.
     void checkLapsedTime(engine::Instant timeExited);
     void promptForNotification(std::chrono::minutes wait);
+    /// Once complete, and only after the store: see `saveRewardFile`.
     void saveData() const;
     /// What its file holds.
     engine::Json table() const;

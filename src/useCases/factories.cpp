@@ -82,8 +82,9 @@ void whenStoreLoaded(brio::Root& root, const std::function<void()>& then) {
     });
 }
 
-/// With a receipt in the store, the state to complete the service with: the receipt's when the file doesn't hold it
-/// yet, as after a kill between the store's save that recorded the last reward and the file's own.
+/// With a receipt in the store, the state to complete the service with: the receipt's when the file lacks it, as after
+/// a kill between the store's save that recorded the last reward and the file's own. A receipt is dropped once its file
+/// is saved, so a file that it finds is older than the receipt or holds it: one that differs from it lacks it.
 template <class State>
 std::optional<State> settledByReceipt(brio::Root& root, brio::Key<Json> key, const State& stored,
                                       State (*read)(const Json&), auto State::*mark) {
@@ -99,19 +100,15 @@ std::optional<State> settledByReceipt(brio::Root& root, brio::Key<Json> key, con
     return stored;
 }
 
-/// Completes a service with what its file and its receipt say. With a receipt, the file is written and the receipt
-/// dropped after it, so that a kill in between leaves a receipt that the file holds.
+/// Completes a service with what its file and its receipt say. With a receipt, the file is saved, which drops it.
 template <class State>
 void completeWithReceipt(brio::Root& root, brio::Key<Json> key, const State& stored, State (*read)(const Json&),
                          auto State::*mark, const std::function<void(const State&)>& complete,
                          const std::function<void()>& saveFile) {
     const auto settled = settledByReceipt(root, key, stored, read, mark);
     complete(settled.value_or(stored));
-    if (settled) {
+    if (settled)
         saveFile();
-        root.data.set(key, Json::object());
-        root.data.save();
-    }
 }
 
 } // namespace

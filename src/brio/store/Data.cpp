@@ -134,8 +134,9 @@ bool Data::save(const Json& table, std::string_view name) {
     return true;
 }
 
-void Data::settle() {
+bool Data::settle() {
     report(writer_.settle());
+    return !lastSaveFailed_;
 }
 
 void Data::report(const std::vector<engine::BackgroundWriter::Failure>& failures) {

@@ -51,8 +51,10 @@ public:
     bool save();
     bool save(const Json& table, std::string_view name);
     engine::Signal<void()> saveFailed;
-    /// Waits until the files saved so far are on the disk.
-    void settle();
+    /// Waits until the files saved so far are on the disk. False when the store's file lacks what the store holds.
+    bool settle();
+    /// Whether the store's last save failed, so that its file lacks what the store holds.
+    bool isBehind() const { return lastSaveFailed_; }
 
     /// Reads a file, sets each of its top-level keys and returns the table. In the documents folder a missing file is
     /// made, and one that can't be decoded is moved aside and counts as missing. Anywhere else both throw.
