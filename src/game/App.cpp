@@ -7,6 +7,7 @@
 #include "game/modules.h"
 #include "game/utils/CoinsDue.h"
 #include "game/utils/mendSave.h"
+#include "game/utils/wardrobe.h"
 #include "plugins/Admob/Admob.h"
 #include "plugins/GameAnalytics/GameAnalytics.h"
 #include "plugins/Leaderboards/Leaderboards.h"
@@ -89,8 +90,10 @@ void App::listen() {
     root.dispatcher.subscribe(root.scope, brio::DATA.load, [this](const brio::Target& file) {
         if (file.target == brio::Data::storeFile) {
             // Only what a killed run left: at a resume, the coins owed now are still on their way to the balance.
-            if (!std::exchange(hasSettledCoins_, true))
+            if (!std::exchange(hasSettled_, true)) {
                 settleCoinsDue(root.data);
+                finishPurchases(root);
+            }
             mendSave(root.data, root.campaign(), root.runtime.clock.now());
         }
     });

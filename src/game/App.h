@@ -28,7 +28,8 @@ private:
     ScenePreloader scenePreloader_{root};
     Handle firstSceneListener_;
     bool hasResized_ = false;
-    bool hasSettledCoins_ = false;
+    /// Whether what a killed run left, owed coins and purchases, has been settled.
+    bool hasSettled_ = false;
 };
 
 } // namespace game

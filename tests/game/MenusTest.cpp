@@ -1,3 +1,4 @@
+#include "brio/bus/namespaces.h"
 #include "drive/Script.h"
 #include "drive/Session.h"
 #include "engine/host/Purchases.h"
@@ -6,8 +7,13 @@
 #include "game/data/Campaign.h"
 #include "game/scene/selectState/stateDraw.h"
 #include "game/scene/title/MoreGamesPage.h"
+#include "game/utils/wardrobe.h"
+#include "support/FullDisk.h"
+
+#include <fmt/core.h>
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -98,6 +104,43 @@ TEST(Purchase, UnlocksWhatWasPaidForWhateverAnotherFingerDoesMeanwhile) {
             wait 100
             expect unlockedAvatars ["olaf_quillby", "olaf_quillby_surgeon"])");
     }
+}
+
+/// The store unlocks only what the ledger holds, and the game consumes a purchase only once the store's file holds its
+/// costume. A kill in between, or a disk that refuses the store, leaves it to the next start.
+TEST(Purchase, IsBookedBeforeItsCostumeIsSavedAndConsumedOnlyAfter) {
+    drive::Session session;
+    run(session, "until button chooseButton\ntap chooseButton\nuntil button shopButton\ntap shopButton");
+    const auto ledgerHolds = [&](std::string_view skin) {
+        const auto ledger = session.runtime().files.read("services/purchases.json", engine::Folder::documents);
+        return ledger && ledger->find(fmt::format("\"{}{}\"", productPrefix, skin)) != std::string::npos;
+    };
+    Root& root = session.app().root;
+    std::vector<std::string> unpaid;
+    root.dispatcher.subscribe(root.scope, brio::DATA.set, [&](const brio::DataSet& set) {
+        for (const std::string skin : set.value)
+            if (set.key == keys::unlockedAvatars.name && skin != "olaf_quillby" && !ledgerHolds(skin))
+                unpaid.push_back(skin);
+    });
+    run(session, "until button olaf_quillby_surgeon\ntap olaf_quillby_surgeon\ntap buyButton\nanswer Buy\nwait 100");
+    session.services().settle();
+    EXPECT_FALSE(ledgerHolds("olaf_quillby_surgeon")) << "consumed";
+    EXPECT_THAT(unpaid, testing::IsEmpty());
+
+    run(session, "tap olaf_quillby_beach\ntap buyButton\nuntil button Buy");
+    {
+        // Room for the ledger, but not for the store.
+        const support::FullDisk full(256);
+        run(session, "answer Buy\nwait 100");
+        session.exit();
+    }
+    session.services().settle();
+    EXPECT_TRUE(ledgerHolds("olaf_quillby_beach")) << "the purchase waits for the store";
+    session.restart();
+    run(session,
+        "wait 100\nexpect unlockedAvatars [\"olaf_quillby\", \"olaf_quillby_surgeon\", \"olaf_quillby_beach\"]");
+    session.services().settle();
+    EXPECT_FALSE(ledgerHolds("olaf_quillby_beach"));
 }
 
 TEST(Title, ItsMusicFollowsTheJingleEvenIntoTheSettings) {

@@ -12,8 +12,8 @@ namespace desktop {
 using engine::Transaction;
 
 LocalPurchases::LocalPurchases(engine::Runtime& runtime, Overlay& overlay, engine::BackgroundWriter& writer)
-    : overlay_(overlay), ledger_(runtime, writer, "purchases"), price_(runtime.settings["desktop.price"]),
-      scope_(runtime.scheduler) {
+    : overlay_(overlay), writer_(writer), ledger_(runtime, writer, "purchases"),
+      price_(runtime.settings["desktop.price"]), scope_(runtime.scheduler) {
     ledger_.read([this](const engine::Json& saved) { owned_ = saved.get<std::set<std::string>>(); });
 }
 
@@ -34,6 +34,8 @@ Transaction LocalPurchases::book(const std::string& product) {
         owned_.erase(product);
         return {Transaction::State::failed, product, "The purchase couldn't be saved."};
     }
+    // As a store's server would, it answers once the purchase is booked, so that the game unlocks nothing unpaid.
+    writer_.wait();
     return {Transaction::State::purchased, product};
 }
 

@@ -24,6 +24,7 @@ private:
     engine::Transaction book(const std::string& product);
 
     Overlay& overlay_;
+    engine::BackgroundWriter& writer_;
     LocalFile ledger_;
     std::string price_;
     std::set<std::string> owned_;

@@ -111,10 +111,7 @@ void setting::restorePurchases() {
     root.Store().restore(root.scope.guard([&root = root, stopWaiting, patience](const plugins::Store::Result& result) {
         if (!result.success)
             return;
-        std::string_view skin = result.transaction.productIdentifier;
-        if (skin.starts_with(productPrefix))
-            skin.remove_prefix(productPrefix.size());
-        if (root.campaign().findHero(skin) && unlockCostume(root, skin))
+        if (unlockBought(root, result.transaction.productIdentifier))
             root.data.save();
         patience.cancel();
         stopWaiting();

@@ -3,6 +3,7 @@
 #include "game/Root.h"
 #include "game/data/Campaign.h"
 #include "plugins/Leaderboards/Leaderboards.h"
+#include "plugins/Store/Store.h"
 
 namespace game {
 
@@ -17,6 +18,26 @@ bool unlockCostume(Root& root, std::string_view skin) {
     unlocked.emplace_back(skin);
     root.data.set(keys::unlockedAvatars, unlocked);
     return true;
+}
+
+bool unlockBought(Root& root, std::string_view product) {
+    std::string_view skin = product;
+    if (skin.starts_with(productPrefix))
+        skin.remove_prefix(productPrefix.size());
+    return root.campaign().findHero(skin) && unlockCostume(root, skin);
+}
+
+void finishPurchases(Root& root) {
+    if (!root.platform.android)
+        return;
+    root.Store().restore(root.scope.guard([&root](const plugins::Store::Result& result) {
+        if (!result.success)
+            return;
+        const std::string& product = result.transaction.productIdentifier;
+        if (unlockBought(root, product))
+            root.data.save();
+        root.Store().consumePurchase(product);
+    }));
 }
 
 void chooseCostume(Root& root, std::string_view skin) {

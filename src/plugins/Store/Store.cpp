@@ -30,7 +30,9 @@ void Store::purchase(const std::string& productId, Listener callback) {
 }
 
 void Store::consumePurchase(const std::string& productId) {
-    if (root_.platform.android)
+    // Not before the store's save of what was bought is on the disk: a purchase cut short by a kill is left to the
+    // next start, and one that couldn't be saved to the next start that can.
+    if (root_.platform.android && root_.data.settle())
         root_.services.purchases.consume(productId);
 }
 

@@ -20,7 +20,7 @@ public:
 
     /// Buys under the activity indicator, and tells the player of a failure. In the simulator it succeeds at once.
     void purchase(const std::string& productId, Listener callback);
-    /// Only on Android.
+    /// Only on Android, and once the store's saves are on the disk.
     void consumePurchase(const std::string& productId);
     /// Calls back for each product that the player owns. Nothing happens in the simulator.
     void restore(Listener callback);
