@@ -3,6 +3,7 @@
 #include "drive/Session.h"
 #include "drive/rewardScripts.h"
 #include "game/App.h"
+#include "game/data/Campaign.h"
 #include "game/utils/gameOverRules.h"
 #include "support/TempFolder.h"
 
@@ -44,6 +45,14 @@ TEST(AwardSaves, TheSaveOfWhatEarnedARewardHoldsIt) {
     };
     const auto holds = [](std::string_view key) { return [key](const Json& save) { return !save[key].empty(); }; };
     const auto hasTwoCostumes = [](const Json& save) { return save["unlockedAvatars"].size() > 1; };
+    const std::string everyCostume = [] {
+        drive::Session probe{{}, engine::Log([](std::string_view) {})};
+        Json skins = Json::array();
+        for (const Hero& hero : probe.app().root.campaign().Avatars)
+            for (const Costume& costume : hero.costumes)
+                skins.push_back(costume.skin);
+        return skins.dump();
+    }();
     const Award awards[] = {
         {"rank-up", toScores(1) + "until text New Score\nwait 3000\n", rank(2), STATE_LEVELUP_REWARD},
         {"state won", toScores(4) + "until text New Score\nwait 3000\n", rank(5), STATE_LEVELMAX_REWARD},
@@ -53,6 +62,11 @@ TEST(AwardSaves, TheSaveOfWhatEarnedARewardHoldsIt) {
                               "tap DayRewardButton1",
          holds("dayReceipt"), 50},
         {"booth", std::string(toBoothDraw) + "tap buyButton\nwait 100", hasTwoCostumes, -GACHA_COST},
+        // Its charge, in a save of its own.
+        {"booth, a costume owned already",
+         std::string(toHub) + "until button gachaButton\nset unlockedAvatars " + everyCostume +
+             "\nset coins 1000\nsuspend\nresume\ntap gachaButton\nuntil button buyButton\ntap buyButton\nwait 100",
+         [](const Json& save) { return paidIn(save) == 1000 - GACHA_COST; }, -GACHA_COST},
         {"won mission", std::string(toWonMission) + "wait 10\nsuspend\nresume\nwait 3000\n",
          [](const Json& save) { return save["tutorialStep"] == 10; }, std::nullopt},
         // As the booth's first use, which is saved with the draw.
