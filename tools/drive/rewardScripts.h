@@ -25,8 +25,8 @@ until button skipButton
 tap skipButton
 )";
 
-/// A new player with 1,000 coins at the booth, which has just offered its paid draw.
-inline constexpr std::string_view toBoothDraw = R"(until scene pickCandidate
+/// A new player with 1,000 coins in the shop.
+inline constexpr std::string_view toShop = R"(until scene pickCandidate
 until button chooseButton
 tap chooseButton
 until scene title
@@ -35,10 +35,17 @@ until button shopButton
 tap shopButton
 until scene shop
 wait 400
-tap olaf_quillby_beach
-tap gachaButton
-wait 300
 )";
+
+/// That player at the booth, which has just offered its paid draw.
+inline const std::string toBoothDraw = std::string(toShop) + "tap olaf_quillby_beach\ntap gachaButton\nwait 300\n";
+
+/// The costume that this player buys.
+inline constexpr std::string_view boughtCostume = "olaf_quillby_surgeon";
+
+/// That player, asked to confirm its purchase.
+inline const std::string toPurchase =
+    std::string(toShop) + "tap " + std::string(boughtCostume) + "\ntap buyButton\nuntil button Buy\n";
 
 /// A game in Vermont from that rank, played well enough to raise it, up to its end.
 inline std::string toScores(int rank) {

@@ -1,6 +1,7 @@
 #include "drive/Session.h"
 #include "drive/rewardScripts.h"
 #include "game/App.h"
+#include "game/utils/wardrobe.h"
 #include "soak/Round.h"
 #include "soak/Watch.h"
 #include "soak/guide.h"
@@ -19,8 +20,10 @@ namespace soak {
 
 using namespace game;
 namespace fs = std::filesystem;
+using drive::rewardScripts::boughtCostume;
 using drive::rewardScripts::toBoothDraw;
 using drive::rewardScripts::toHub;
+using drive::rewardScripts::toPurchase;
 using drive::rewardScripts::toScores;
 using drive::rewardScripts::toWonMission;
 using engine::Json;
@@ -38,7 +41,12 @@ struct Window {
     bool (*taken)(drive::Session& after, const Json& before);
     /// The reward file that the award also saves, after the store.
     std::string_view rewardFile = {};
+    /// What the award buys: charged when the store's ledger has been saved, and then the costume must be unlocked.
+    std::string_view product = {};
 };
+
+const std::string boughtProduct = std::string(productPrefix) + std::string(boughtCostume);
+constexpr std::string_view ledgerFile = "purchases.json";
 
 template <int amount>
 int fixed(const Json&) {
@@ -91,6 +99,12 @@ const Window windows[] = {
     {"won mission", std::string(toWonMission) + "state\n",
      [](const Json& before) { return before["coinsOwed"].get<int>(); },
      [](drive::Session& after, const Json&) { return after.app().root.data.get(keys::tutorialStep) > 9; }},
+    {"purchase",
+     toPurchase + "suspend\nresume\nstate\nanswer Buy\n",
+     fixed<0>,
+     [](drive::Session& after, const Json&) { return isUnlocked(after.app().root, boughtCostume); },
+     {},
+     boughtProduct},
 };
 
 /// havoc-drive playing a script in a data folder, killed when this ends.
@@ -142,6 +156,17 @@ bool holdsFileWith(const fs::path& folder, std::string_view mark) {
     });
 }
 
+/// Whether the watch hears of the file, waiting up to `longest`, or taking only what it has heard already.
+bool hears(const Watch& watch, std::string_view file, std::chrono::milliseconds longest) {
+    for (const auto end = std::chrono::steady_clock::now() + longest;;) {
+        const auto names = watch.names(std::min(longest, std::chrono::milliseconds(100)));
+        if (std::ranges::count(names, file) > 0)
+            return true;
+        if (names.empty() && std::chrono::steady_clock::now() >= end)
+            return false;
+    }
+}
+
 /// Waits, a few seconds at most, for the moment when the store's save is in place and the reward file's is still on its
 /// way. A save after a suspend waits for the disk, so only an award's saves make that moment.
 bool awaitStoreAheadOf(const Watch& renames, const fs::path& folder, std::string_view rewardFile) {
@@ -156,16 +181,18 @@ bool awaitStoreAheadOf(const Watch& renames, const fs::path& folder, std::string
 
 /// The kill comes between a microsecond and 30 milliseconds after the award begins, in which the game runs through
 /// seconds of its own time, while the saves are flushed and renamed on their thread. Half the kills of an award that
-/// saves two files come instead right between the two.
+/// saves two files come instead right between the two, and those of a purchase right after its ledger's save.
 void killOnce(Round& round, const Window& window, engine::Random& random) {
     const support::TempFolder folder;
     const fs::path script = folder.path() / "award.drive";
     const fs::path data = folder.path() / "data";
-    fs::create_directory(data);
+    fs::create_directories(data / "services");
     // The game is left in the window for long after the kill is due.
     std::ofstream(script) << window.script << "wait 600000\n";
 
     Json before;
+    const Watch ledger(data / "services", IN_MOVED_TO);
+    bool charged = false;
     {
         const Watch renames(data, IN_MOVED_TO);
         const Driver driver(data, script);
@@ -173,6 +200,9 @@ void killOnce(Round& round, const Window& window, engine::Random& random) {
         if (!window.rewardFile.empty() && random.real() < 0.5) {
             round.tally["reward kills aimed between the store and the reward file"] +=
                 awaitStoreAheadOf(renames, data, window.rewardFile);
+        } else if (!window.product.empty() && random.real() < 0.5) {
+            charged = hears(ledger, ledgerFile, 5s);
+            round.tally["purchase kills aimed right after the ledger's save"] += charged;
         } else {
             const Duration delay(std::pow(10, random.real(-3, 1.5)));
             for (const auto start = std::chrono::steady_clock::now();
@@ -192,10 +222,21 @@ void killOnce(Round& round, const Window& window, engine::Random& random) {
     };
     round.tally["reward kills between the store and the reward file"] +=
         isAhead("giftReceipt", "timeToNextGift") || isAhead("dayReceipt", "lastTimeCollected");
+    // The next start unlocks what the ledger holds, a step after the store's load.
+    charged = charged || hears(ledger, ledgerFile, 0ms);
+    if (!window.product.empty())
+        round.tally["purchase kills between the ledger and the store"] += charged && !window.taken(after, before);
     after.wait(100ms);
     require(after, after.app().root.context.getTimedRewardsUseCase() && !holdsFileWith(data, ".damaged"),
             "the saves didn't load");
     const bool taken = window.taken(after, before);
+    if (!window.product.empty()) {
+        require(after, taken == charged,
+                taken ? "the costume is unlocked unpaid" : "the costume is charged and locked");
+        after.services().settle();
+        const auto left = after.runtime().files.read(fmt::format("services/{}", ledgerFile), engine::Folder::documents);
+        require(after, !left || left->find(window.product) == std::string::npos, "the purchase is left unfinished");
+    }
     const int coins = after.app().root.data.get(keys::coins), old = before["coins"].get<int>();
     require(after, coins == old + (taken ? window.coins(before) : 0),
             fmt::format("{}: {} coins after {}, with the award {}", name, coins, old, taken ? "taken" : "not taken"));
