@@ -3,7 +3,6 @@
 #include "engine/host/Dialogs.h"
 #include "engine/host/Mail.h"
 #include "engine/host/Services.h"
-#include "game/data/Campaign.h"
 #include "game/utils/wardrobe.h"
 #include "game/view/SoundSwitches.h"
 #include "game/view/popups/CreditsPopup.h"
