@@ -17,7 +17,7 @@ void recordWithReceipt(brio::Data& data, brio::Key<brio::Json> receipt, const br
     saveRewardFile(data, receipt, content, file);
 }
 
-bool saveRewardFile(brio::Data& data, brio::Key<brio::Json> receipt, const brio::Json& content, std::string_view file) {
+void saveRewardFile(brio::Data& data, brio::Key<brio::Json> receipt, const brio::Json& content, std::string_view file) {
     const bool awaited = !data.get(receipt).empty();
     if (awaited) {
         data.set(receipt, content);
@@ -25,12 +25,11 @@ bool saveRewardFile(brio::Data& data, brio::Key<brio::Json> receipt, const brio:
     }
     // A full disk may refuse the store's save and still have room for the file's.
     if (data.isBehind() || !data.save(content, file))
-        return false;
+        return;
     if (awaited) {
         data.set(receipt, brio::Json::object());
         data.save();
     }
-    return true;
 }
 
 } // namespace useCases

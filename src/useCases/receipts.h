@@ -28,7 +28,7 @@ void recordWithReceipt(brio::Data& data, brio::Key<brio::Json> receipt, const br
 
 /// Saves a reward file, but only after the store, so that the file never holds a reward that the store lacks. While a
 /// receipt waits for its file, the store is saved first with the file's content as the receipt, and again without it
-/// once the file is saved: a receipt on the disk is then never older than its file. False when the file wasn't saved.
-bool saveRewardFile(brio::Data& data, brio::Key<brio::Json> receipt, const brio::Json& content, std::string_view file);
+/// once the file is saved: a receipt on the disk is then never older than its file.
+void saveRewardFile(brio::Data& data, brio::Key<brio::Json> receipt, const brio::Json& content, std::string_view file);
 
 } // namespace useCases
