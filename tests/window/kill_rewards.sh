@@ -21,7 +21,7 @@ windows=(purchase gift day booth)
 costume=olaf_quillby_beach
 outcomes=(old new)
 declare -A tally
-mkfifo "$work/never"
+mkfifo "$HAVOC_SCREEN/never"
 # The tally alone goes to the standard output; what the programs print, to a log.
 exec 3>&1 >"$work/game.log"
 
@@ -155,14 +155,14 @@ kill_in_reward() {
     delay=$(awk -v u="$RANDOM" 'BEGIN { printf "%.4f", 10 ^ (-3 + u / 32767 * (3 + log(1.5) / log(10))) }')
     xdotool mousemove --window "$window" "$1" "$2" mousedown 1 sleep 0.05 mouseup 1
     if ((RANDOM % 2)); then
-        count "kills aimed at a moment within the saves"
+        count "$reward: kills aimed at a moment within the saves"
         deadline=$((SECONDS + 3))
         until is_aimed_moment || ((SECONDS >= deadline)); do
             [[ $store_draft_seen ]] || ! drafts_of brio_persistent || store_draft_seen=yes
         done
-        ((SECONDS >= deadline)) || count "kills aimed that met their moment"
+        ((SECONDS >= deadline)) || count "$reward: kills aimed that met their moment"
     else
-        read -rt "$delay" <>"$work/never" || true
+        read -rt "$delay" <>"$HAVOC_SCREEN/never" || true
     fi
     kill -KILL "$game"
     kill_time=$(date +%s%3N)
