@@ -134,7 +134,7 @@ drafts_of() {
 # Reads with no new process, which would take longer than the moment lasts.
 ledger_holds_costume() {
     local ledger=
-    read -r ledger <"$data/services/purchases.json" || true
+    read -rd "" ledger <"$data/services/purchases.json" || true
     [[ $ledger == *\"hustings_havoc_$costume\"* ]]
 }
 
