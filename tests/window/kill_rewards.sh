@@ -203,9 +203,12 @@ judge() {
     case $reward in
     purchase)
         [[ $(stored unlockedAvatars after) == *\"$costume\"* ]] && taken=1
-        if ((!taken)) && grep -qs "\"hustings_havoc_$costume\"" "$data/services/purchases.json"; then
+        # A new player has no ledger until a purchase is booked in it. On Android the costume then leaves it again.
+        if ((!taken)) && [[ -e $work/killed/services/purchases.json ]]; then
             count "purchase: bought and left locked"
-            fail "the ledger holds the bought costume and the store has it locked, so \"Unlock \$0.99\" asks again"
+            ! ledger_holds_costume || fail "the ledger holds the bought costume and the store has it locked, so" \
+                "\"Unlock \$0.99\" asks again"
+            fail "the ledger has booked and used up the costume, and the store has it locked"
         fi
         ((new == old)) || fail "$new coins after $old"
         ;;
