@@ -112,7 +112,8 @@ lead_to_reward() {
             ((SECONDS < deadline)) || fail "the map led to no game"
             sleep 0.1
         done
-        # One touch starts the field, and the hero stands until he is crushed. Until then a touch would save him.
+        # A touch starts the field, and the hero stands until he is crushed. The touches that follow, in case the first
+        # came too early, are too far apart to save him.
         press 225 360 "the offer to continue" 100 548 e5383b 350 548 e5383b
         await_look "the skip button" 250 760 ffc933
         press 225 760 "the hub" 225 370 ffd766 112 370 ffd766
