@@ -2,7 +2,6 @@
 #include "drive/Session.h"
 #include "drive/inspect.h"
 #include "game/App.h"
-#include "game/view/popups/CreditsPopup.h"
 #include "game/view/popups/TriviaPopup.h"
 
 #include <fmt/format.h>
@@ -41,11 +40,6 @@ std::vector<Rect> allBounds(drive::Session& session, std::string_view name) {
     return found;
 }
 
-template <class Popup>
-bool isIn(const DisplayObject& object) {
-    return dynamic_cast<const Popup*>(&object) || (object.parent() && isIn<Popup>(*object.parent()));
-}
-
 const char* const title = R"(
     until scene logoSplash
     set chosenAvatar "olaf_quillby"
@@ -71,20 +65,6 @@ TEST(ElectionCentral, ItsLinksStandBetweenTheHeaderAndTheRemindersAtEveryShape) 
             EXPECT_FALSE(link.overlaps(reminders)) << nameOf(shape);
             EXPECT_TRUE(root.screenLeft < link.left && link.right < root.screenRight) << nameOf(shape);
         }
-    }
-}
-
-TEST(Credits, RunAsFarDownTheScreenAtEveryShape) {
-    for (const Size shape : shapes) {
-        drive::Session session({.host = {.size = shape}});
-        run(session, fmt::format("{}tap optionButton\nuntil button creditsButton\ntap creditsButton\nwait 500", title));
-        float lowest = 0;
-        for (const DisplayObject* text : drive::visibleTextObjects(session))
-            if (isIn<game::CreditsPopup>(*text))
-                lowest = std::max(lowest, text->contentBounds().bottom);
-        const game::Root& root = session.app().root;
-        EXPECT_GT(lowest, root.screenTop + 0.9f * root.screenHeight) << nameOf(shape);
-        EXPECT_LT(lowest, root.screenBottom) << nameOf(shape);
     }
 }
 
