@@ -52,18 +52,24 @@ const char* const title = R"(
 
 } // namespace
 
-TEST(ElectionCentral, ItsLinksStandBetweenTheHeaderAndTheRemindersAtEveryShape) {
+TEST(ElectionCentral, ItsLinksStandBetweenTheHeaderAndTheRemindersNoLargerThanTheirOwnWidthsAtEveryShape) {
     for (const Size shape : shapes) {
         drive::Session session({.host = {.size = shape}});
         run(session, fmt::format("{}tap electionButton\nwait 500", title));
         const Rect header = boundsOf(session, "header"), reminders = boundsOf(session, "notifyButton");
-        const std::vector<Rect> links = allBounds(session, "linkButton");
+        // The first visit's coins stand over the top of the popup; the header may touch them.
+        EXPECT_GE(header.top + 0.01f, boundsOf(session, "coinPanel").bottom) << nameOf(shape);
+        std::vector<Rect> links = allBounds(session, "linkButton");
         ASSERT_EQ(links.size(), 8u) << nameOf(shape);
+        // The two wide ones first.
+        std::ranges::sort(links, std::greater{}, &Rect::width);
         const game::Root& root = session.app().root;
-        for (const Rect& link : links) {
-            EXPECT_FALSE(link.overlaps(header)) << nameOf(shape);
-            EXPECT_FALSE(link.overlaps(reminders)) << nameOf(shape);
-            EXPECT_TRUE(root.screenLeft < link.left && link.right < root.screenRight) << nameOf(shape);
+        for (std::size_t link = 0; link < links.size(); ++link) {
+            const Rect& bounds = links[link];
+            EXPECT_FALSE(bounds.overlaps(header)) << nameOf(shape);
+            EXPECT_FALSE(bounds.overlaps(reminders)) << nameOf(shape);
+            EXPECT_TRUE(root.screenLeft < bounds.left && bounds.right < root.screenRight) << nameOf(shape);
+            EXPECT_LE(bounds.width(), (link < 2 ? 0.4f : 0.25f) * root.screenWidth + 0.01f) << nameOf(shape);
         }
     }
 }
