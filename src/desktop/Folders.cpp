@@ -13,7 +13,7 @@ constexpr const char* folderName = "hustings-havoc";
 
 fs::path resourceFolder() {
     const fs::path programs = fs::read_symlink("/proc/self/exe").parent_path();
-    for (const fs::path& folder : {programs / "resources", programs.parent_path() / "share" / folderName})
+    for (const fs::path& folder : {programs / "resources", programs / HAVOC_INSTALLED_RESOURCES})
         if (fs::exists(folder / "settings.json"))
             return folder;
     throw std::runtime_error(fmt::format("The game's resources aren't in {}", (programs / "resources").native()));

@@ -4,7 +4,7 @@
 
 namespace desktop {
 
-/// The resources lie beside the running program, or under share/ when it is installed; it throws when they don't.
+/// The resources lie beside the running program, or where the installation put them; it throws when they don't.
 /// The documents are in `dataDir`, or where the user's programs keep their data if that is empty.
 engine::Files::Folders findFolders(const std::filesystem::path& dataDir);
 

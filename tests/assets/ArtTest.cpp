@@ -1,9 +1,9 @@
+#include "engine/files/Bitmap.h"
 #include "engine/skeleton/SkeletonData.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
-#include <png.h>
 
 #include <filesystem>
 #include <fstream>
@@ -51,12 +51,11 @@ Names sixtySteps(const std::string& clip) {
 
 /// Checks that the image of a sheet isn't too large, and that the frames lie apart inside it. Returns its size.
 engine::Size checkLayout(const std::string& sheet, const std::vector<Json>& frames) {
-    png_image png{.version = PNG_IMAGE_VERSION};
-    EXPECT_TRUE(png_image_begin_read_from_file(&png, (resources / (sheet + ".png")).c_str()));
-    png_image_free(&png);
-    EXPECT_LE(std::max(png.width, png.height), 2048);
+    const engine::Size size = engine::readPngSize(resources / (sheet + ".png")).value_or(engine::Size());
+    EXPECT_GT(size.width, 0) << sheet;
+    EXPECT_LE(std::max(size.width, size.height), 2048);
 
-    const Rect whole = Rect::at({}, engine::Size(png.width, png.height));
+    const Rect whole = Rect::at({}, size);
     std::vector<Rect> taken;
     for (const Json& frame : frames) {
         const Rect place = Rect::at({frame.at("x"), frame.at("y")}, {frame.at("width"), frame.at("height")});

@@ -2,7 +2,6 @@
 #include "drive/Session.h"
 #include "drive/inspect.h"
 #include "game/App.h"
-#include "game/view/popups/CreditsPopup.h"
 #include "game/view/popups/TriviaPopup.h"
 
 #include <fmt/format.h>
@@ -41,11 +40,6 @@ std::vector<Rect> allBounds(drive::Session& session, std::string_view name) {
     return found;
 }
 
-template <class Popup>
-bool isIn(const DisplayObject& object) {
-    return dynamic_cast<const Popup*>(&object) || (object.parent() && isIn<Popup>(*object.parent()));
-}
-
 const char* const title = R"(
     until scene logoSplash
     set chosenAvatar "olaf_quillby"
@@ -58,33 +52,25 @@ const char* const title = R"(
 
 } // namespace
 
-TEST(ElectionCentral, ItsLinksStandBetweenTheHeaderAndTheRemindersAtEveryShape) {
+TEST(ElectionCentral, ItsLinksStandBetweenTheHeaderAndTheRemindersNoLargerThanTheirOwnWidthsAtEveryShape) {
     for (const Size shape : shapes) {
         drive::Session session({.host = {.size = shape}});
         run(session, fmt::format("{}tap electionButton\nwait 500", title));
         const Rect header = boundsOf(session, "header"), reminders = boundsOf(session, "notifyButton");
-        const std::vector<Rect> links = allBounds(session, "linkButton");
+        // The first visit's coins stand over the top of the popup; the header may touch them.
+        EXPECT_GE(header.top + 0.01f, boundsOf(session, "coinPanel").bottom) << nameOf(shape);
+        std::vector<Rect> links = allBounds(session, "linkButton");
         ASSERT_EQ(links.size(), 8u) << nameOf(shape);
+        // The two wide ones first.
+        std::ranges::sort(links, std::greater{}, &Rect::width);
         const game::Root& root = session.app().root;
-        for (const Rect& link : links) {
-            EXPECT_FALSE(link.overlaps(header)) << nameOf(shape);
-            EXPECT_FALSE(link.overlaps(reminders)) << nameOf(shape);
-            EXPECT_TRUE(root.screenLeft < link.left && link.right < root.screenRight) << nameOf(shape);
+        for (std::size_t link = 0; link < links.size(); ++link) {
+            const Rect& bounds = links[link];
+            EXPECT_FALSE(bounds.overlaps(header)) << nameOf(shape);
+            EXPECT_FALSE(bounds.overlaps(reminders)) << nameOf(shape);
+            EXPECT_TRUE(root.screenLeft < bounds.left && bounds.right < root.screenRight) << nameOf(shape);
+            EXPECT_LE(bounds.width(), (link < 2 ? 0.4f : 0.25f) * root.screenWidth + 0.01f) << nameOf(shape);
         }
-    }
-}
-
-TEST(Credits, RunAsFarDownTheScreenAtEveryShape) {
-    for (const Size shape : shapes) {
-        drive::Session session({.host = {.size = shape}});
-        run(session, fmt::format("{}tap optionButton\nuntil button creditsButton\ntap creditsButton\nwait 500", title));
-        float lowest = 0;
-        for (const DisplayObject* text : drive::visibleTextObjects(session))
-            if (isIn<game::CreditsPopup>(*text))
-                lowest = std::max(lowest, text->contentBounds().bottom);
-        const game::Root& root = session.app().root;
-        EXPECT_GT(lowest, root.screenTop + 0.9f * root.screenHeight) << nameOf(shape);
-        EXPECT_LT(lowest, root.screenBottom) << nameOf(shape);
     }
 }
 

@@ -108,7 +108,7 @@ Rect partOf(const Group& group) {
 
 constexpr Size shapes[] = {{750, 1334}, {1536, 2048}, {1080, 2520}};
 
-TEST(QuizLook, QuestionsAndAnswersFillTheirBoxesWithoutLeavingThem) {
+TEST(QuizLook, QuestionsStayInTheirPanelAndAnswersFillTheirButtonsWithoutLeavingThem) {
     for (const Size screen : shapes) {
         drive::Session session({.host = {.size = screen}});
         session.waitUntil([&] { return drive::sceneName(session) == "pickCandidate"; });
@@ -126,7 +126,7 @@ TEST(QuizLook, QuestionsAndAnswersFillTheirBoxesWithoutLeavingThem) {
                 if (const auto* panel = dynamic_cast<const vTriviaMsg*>(object)) {
                     ++panels;
                     const Rect box = partOf<Image>(*panel), text = partOf<brio::Paragraph>(*panel);
-                    EXPECT_THAT(text.width() / box.width(), AllOf(Ge(0.65f), Le(0.9f))) << where;
+                    EXPECT_LE(text.width(), 0.9f * box.width()) << where;
                     EXPECT_LE(text.height(), 0.85f * box.height()) << where;
                 } else if (const auto* answer = dynamic_cast<const vTriviaButton*>(object)) {
                     const Rect button = partOf<Image>(*answer), label = partOf<Text>(*answer);

@@ -1,14 +1,13 @@
 #!/usr/bin/env bash
 # Starts the real game in a real window under Xvfb. Usage: smoke.sh PROGRAM
 set -euo pipefail
-[[ ${HAVOC_IN_XVFB:-} ]] || HAVOC_IN_XVFB=1 exec xvfb-run --auto-servernum -s '-screen 0 1280x1024x24' "$0" "$@"
+source "$(dirname "$0")/window.sh"
+in_a_display "$0" "$@"
 
 program=$1
 data=$(mktemp -d)
 game=
-trap '[[ -z $game ]] || kill -KILL "$game" 2>/dev/null; rm -rf "$data"' EXIT
-unset WAYLAND_DISPLAY SDL_VIDEODRIVER
-export ALSOFT_DRIVERS=null
+trap '[[ -z $game ]] || kill -KILL "$game" 2>/dev/null; rm -rf "$data" "$HAVOC_SCREEN"' EXIT
 
 fail() {
     echo "Window test failed: $*" >&2
@@ -20,23 +19,6 @@ refuses() {
     local said status=0
     said=$(timeout 30 "${@:2}" 2>&1) || status=$?
     [[ $status == 1 && $said == *"$1"* && $said != *$'\n'* ]] || fail "${*:2} gave $status and said: $said"
-}
-
-start() {
-    "$program" --size 450x800 --data-dir "$data" "$@" &
-    game=$!
-    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Hustings Havoc$') || fail "no window opened"
-    xdotool windowfocus --sync "$window"
-}
-
-# In pixels of the window.
-click() {
-    xdotool mousemove --window "$window" "$1" "$2" mousedown 1 sleep 0.1 mouseup 1 sleep 0.1
-}
-
-# Whether the game's analytics hold that text.
-has_logged() {
-    grep -qs "$1" "$data/services/analytics.jsonl"
 }
 
 # One spot lies on the pick's OK, on the title's Play and on the map's third state; the other on Primaries alone. A
@@ -63,12 +45,6 @@ quit_from_the_title() {
         xdotool key Escape sleep "$((pause++))e-1"
         click 320 490 2>/dev/null || true
     done
-}
-
-exits_cleanly() {
-    timeout 30 tail --pid="$game" -s 0.1 -f /dev/null || fail "the game didn't exit $1"
-    wait "$game" || fail "the game exited with $? $1"
-    game=
 }
 
 refuses --size "$program" --size wide

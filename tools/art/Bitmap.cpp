@@ -1,5 +1,7 @@
 #include "art/Bitmap.h"
 
+#include "engine/files/Bitmap.h"
+
 #include <fmt/core.h>
 #include <png.h>
 
@@ -18,25 +20,16 @@ std::uint32_t straightAlpha(std::uint32_t pixel) {
     return alpha << 24 | part(16) | part(8) | part(0);
 }
 
-std::uint32_t premultipliedAlpha(std::uint32_t pixel) {
-    const std::uint32_t alpha = pixel >> 24;
-    if (alpha == 255)
-        return pixel;
-    const auto part = [&](int shift) { return ((pixel >> shift & 255) * alpha + 127) / 255 << shift; };
-    return alpha << 24 | part(16) | part(8) | part(0);
-}
-
 } // namespace
 
 Bitmap Bitmap::readPng(const std::string& file) {
-    png_image image{.version = PNG_IMAGE_VERSION};
-    if (!png_image_begin_read_from_file(&image, file.c_str()))
-        throw std::runtime_error(fmt::format("{} isn't a PNG image: {}", file, image.message));
-    image.format = PNG_FORMAT_BGRA;
-    Bitmap result(int(image.width), int(image.height));
-    if (!png_image_finish_read(&image, nullptr, result.pixels_.data(), 0, nullptr))
-        throw std::runtime_error(fmt::format("{} can't be read: {}", file, image.message));
-    std::ranges::transform(result.pixels_, result.pixels_.begin(), premultipliedAlpha);
+    const std::optional<engine::Bitmap> image = engine::readPng(file);
+    if (!image)
+        throw std::runtime_error(fmt::format("{} isn't a PNG image that can be read", file));
+    Bitmap result(image->width, image->height);
+    std::ranges::transform(image->pixels, result.pixels_.begin(), [](engine::Pixel pixel) {
+        return std::uint32_t{pixel.a} << 24 | std::uint32_t{pixel.r} << 16 | std::uint32_t{pixel.g} << 8 | pixel.b;
+    });
     return result;
 }
 

@@ -22,8 +22,6 @@ protected:
     /// The screen's width and height.
     const float W;
     const float H;
-    /// How many times a phone's 1334 units the screen is tall: above 1 on a tall phone, and 1 elsewhere.
-    float tallness() const { return H / 1334; }
 };
 
 } // namespace game

@@ -13,6 +13,8 @@ public:
 
     /// Where it stands when it is shown.
     float startY;
+    /// How far below the screen's top edge it reaches when shown.
+    float reach() const { return startY - root.screenTop + 0.5f * contentHeight(); }
 
     void updateCoins(int coins);
     /// Changes the player's balance, without saving it, and displays the new one. Negative to charge.

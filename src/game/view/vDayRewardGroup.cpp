@@ -37,9 +37,7 @@ void vDayRewardGroup::addDay(const DayReward& day) {
     // The last day is as wide as a row.
     button->x =
         button->contentWidth() * (day.day == Service::daysInCycle ? 1.f / columns : 1.1f * static_cast<float>(column));
-    // A tall phone spreads the rows over more of its height.
-    const float rowStep = 1.1f + 0.75f * (tallness() - 1);
-    button->y = button->contentHeight() * rowStep * static_cast<float>(row);
+    button->y = button->contentHeight() * 1.1f * static_cast<float>(row);
 
     if (isOpen) {
         openDay_ = button;

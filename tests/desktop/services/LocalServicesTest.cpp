@@ -154,6 +154,7 @@ TEST_F(LocalServices, NoFileIsWrittenThroughALink) {
     for (const auto& [name, target] : links) {
         SCOPED_TRACE(name);
         ASSERT_FALSE(writeFile(theirs, "theirs"));
+        desktop.reset(); // puts the last round's files in place before their folder goes
         fs::remove_all(documents() / "services");
         fs::create_directories(documents() / "services");
         fs::remove_all(documents() / name);

@@ -154,8 +154,10 @@ void title::openElectionCentral() {
     stage().get("dimmer")->alpha = 0;
     if (hint_)
         hint_->remove();
-    add<ElectionPopup>()->open();
-    if (root.data.get(keys::visitElection) == 0)
+    // A first visit shows its reward over the popup's top.
+    const bool firstVisit = root.data.get(keys::visitElection) == 0;
+    add<ElectionPopup>(firstVisit ? stage().get<vCoinPanel>("coinPanel")->reach() : 0)->open();
+    if (firstVisit)
         payFirstVisit();
 }
 

@@ -18,11 +18,10 @@ CreditsPopup::CreditsPopup(Root& root) : View(root) {
     insert(title);
 }
 
-/// On a tall phone the entries stand further apart, to run as far down the screen as on any other.
 void CreditsPopup::addEntries() {
     Point at{W / 2, 0.15f * H};
     for (const std::optional<Credit>& credit : loadData<Credits>(root, "data/credits.json").credits) {
-        at.y += 125 * tallness();
+        at.y += 125;
         if (!credit)
             continue;
         here().newText(credit->name, film, 40)->setPosition(at);

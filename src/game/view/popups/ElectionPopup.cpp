@@ -33,7 +33,7 @@ constexpr Link links[] = {
 
 } // namespace
 
-ElectionPopup::ElectionPopup(Root& root) : View(root) {
+ElectionPopup::ElectionPopup(Root& root, float coveredTop) : View(root) {
     setPosition(root.screenLeft, root.screenTop);
     z = 15;
     shell_.addButton(shell_.addBackdrop(), "", shell_.onClick([] {}));
@@ -50,7 +50,9 @@ ElectionPopup::ElectionPopup(Root& root) : View(root) {
     const auto title = stillOf(sheet, "header");
     fitWidth(*title, 0.9f * W);
     title->name = "header";
-    title->setPosition(W / 2, 0.1f * H);
+    // It stands lower when something over the popup would hide its top.
+    const float titleTop = std::max(0.1f * H - title->contentHeight() / 2, coveredTop);
+    title->setPosition(W / 2, titleTop + title->contentHeight() / 2);
     const float margin = 0.025f * H;
     addLinks(sheet, title->y + title->contentHeight() / 2 + margin,
              notifyButton_->y - notifyButton_->contentHeight() / 2 - margin);
@@ -60,11 +62,9 @@ ElectionPopup::ElectionPopup(Root& root) : View(root) {
     root.GameAnalytics().log({.event_id = "Open Popup", .area = "Election Central"});
 }
 
-/// Two wide buttons over two rows of three, fitted between `top` and `bottom`: smaller on a tablet, and larger and
-/// further apart on a tall phone.
+/// Two wide buttons over two rows of three, shrunk where they would not fit between `top` and `bottom`.
 void ElectionPopup::addLinks(const brio::Atlas& sheet, float top, float bottom) {
     const auto btnGroup = here().newGroup();
-    std::vector<std::pair<DisplayObject*, int>> rows;
     Point row;
     int number = 0;
     for (const Link& link : links) {
@@ -74,7 +74,6 @@ void ElectionPopup::addLinks(const brio::Atlas& sheet, float top, float bottom) 
         fitWidth(*button, width);
         button->setPosition(row.x - (isWide ? 0 : width / 4), row.y);
         btnGroup->insert(button);
-        rows.emplace_back(button.get(), static_cast<int>(row.y > 0) + static_cast<int>(number > 5));
         shell_.addButton(button, "linkButton", shell_.onClick([this, &link] { openPage(link.event, link.page); }));
 
         row.x += 1.1f * width;
@@ -84,13 +83,8 @@ void ElectionPopup::addLinks(const brio::Atlas& sheet, float top, float bottom) 
     const float centre = 0.525f * H;
     const float room = 2 * std::min(centre - top, bottom - centre);
     const Rect natural = btnGroup->contentBounds();
-    const float scale = std::min(0.94f * W / natural.width(), room / natural.height());
-    const float rowGap =
-        std::clamp((room / scale - natural.height()) / 2, 0.f, 0.3f * rows.back().first->contentHeight());
-    for (const auto& [button, index] : rows)
-        button->y += index * rowGap;
     btnGroup->anchorChildren = true;
-    btnGroup->setScale(scale);
+    btnGroup->setScale(std::min({1.f, 0.94f * W / natural.width(), room / natural.height()}));
     btnGroup->setPosition(W / 2, centre);
 }
 

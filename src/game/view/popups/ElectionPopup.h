@@ -9,7 +9,8 @@ namespace game {
 /// Election Central: links to voter information. It closes itself, and then sends `ANDROID.election`.
 class ElectionPopup : public View {
 public:
-    explicit ElectionPopup(Root& root);
+    /// `coveredTop`: how far below the screen's top edge something that stands over the popup reaches.
+    explicit ElectionPopup(Root& root, float coveredTop = 0);
 
     void open();
     /// Leaves the registration page if that is shown, and else closes.

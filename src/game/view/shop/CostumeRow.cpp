@@ -53,9 +53,8 @@ void CostumeRow::addCostume(const Hero& hero, const Costume& costume, const Ref<
                    .costumeIndex = getCostumeTotal()});
 }
 
-/// A tall phone shows the figures somewhat larger, as far as their columns let them stand clear of each other.
 float CostumeRow::avatarScale() const {
-    return costumeColWidth / figureWidth * (1 + 0.5f * (tallness() - 1));
+    return costumeColWidth / figureWidth;
 }
 
 } // namespace game

@@ -17,23 +17,21 @@ vTriviaMsg::vTriviaMsg(Root& root) : View(root) {
 }
 
 void vTriviaMsg::ask(std::string_view question) {
-    // At its own size a question would be lost in the panel, so every one is drawn larger, alike unless it can't fit.
-    constexpr float questionScale = 1.35f;
-    setMessage(question, questionScale);
+    setMessage(question);
     msgTxt_->y = -msgTxt_->yScale * msgTxt_->localBounds().value_or(Rect()).center().y;
 }
 
-void vTriviaMsg::setMessage(std::string_view text, float scale) {
+void vTriviaMsg::setMessage(std::string_view text) {
     msgTxt_->setText(text);
     // The panel's rounded ends and its score line above leave this much of it for the text.
     const float roomWidth = 0.88f * bkg_->contentWidth();
     const float roomHeight = 0.8f * bkg_->contentHeight();
-    msgTxt_->setScale(std::min({scale, roomWidth / msgTxt_->width(), roomHeight / msgTxt_->height()}));
+    msgTxt_->setScale(std::min({1.f, roomWidth / msgTxt_->width(), roomHeight / msgTxt_->height()}));
 }
 
 void vTriviaMsg::showScore(int correct) {
     titleTxt_->setText(fmt::format("You got {}/{} Questions Right!", correct, TRIVIA_TOTAL));
-    setMessage("Visit Election Central for \n more information and voting resources", 1);
+    setMessage("Visit Election Central for \n more information and voting resources");
     msgTxt_->y = -0.18f * bkg_->contentHeight();
 }
 

@@ -13,7 +13,7 @@ public:
     void showScore(int correct);
 
 private:
-    void setMessage(std::string_view text, float scale);
+    void setMessage(std::string_view text);
 
     Ref<Image> bkg_;
     Ref<Text> titleTxt_;

@@ -11,8 +11,7 @@ OfferPanel::OfferPanel(Root& root, int price)
     place(*watchButton, 1, "WATCH AD");
     countTxt_ = here().newText(std::to_string(failTimer_), cartonSix, 220, "f00"_rgb);
 
-    // Larger on a tall phone, standing closer to the rank above it.
-    fitWidth(*this, 0.65f * W * tallness());
+    fitWidth(*this, 0.65f * W);
     y = 0.5f * root.screenBottom - 1.1f * contentHeight();
     isVisible = false;
 }

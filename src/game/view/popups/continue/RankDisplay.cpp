@@ -15,15 +15,12 @@ RankDisplay::RankDisplay(Root& root, const std::string& stateKey)
       state_(add<vStateButton>(stateKey, root.campaign().us_states.at(stateKey).name)),
       newRankLvl_(here().newImage("img/rankup_popup.png", {0, -0.34f * H})), nextLevel_(here().newGroup()),
       currentLevel_(std::clamp(state_->level, 1, TOTAL_LEVELS)) {
-    // A tall phone shows the badge larger, to fill its height as any other screen does.
-    const float figure = tallness();
-    fitWidth(*progress_, 0.4f * W * figure);
-    fitWidth(*state_, 0.4f * W * figure);
+    fitWidth(*state_, 0.4f * W);
     state_->y = glow_->y = progress_->y;
-    fitWidth(*glow_, 0.7f * W * figure);
+    fitWidth(*glow_, 0.7f * W);
     insertAt(0, *glow_);
     newRankLvl_->name = "newRankLvl";
-    fitWidth(*newRankLvl_, 0.2f * W * figure);
+    fitWidth(*newRankLvl_, 0.2f * W);
 
     // On a wide screen the badge reaches further down.
     nextLevel_->y = std::max(-0.06f * H, state_->y + 0.55f * state_->contentHeight());

@@ -28,11 +28,10 @@ void StateWonScreen::addCornerButton(std::string_view image, std::string_view bu
     shell_.addButton(button, buttonName, std::move(delegate));
 }
 
-/// The crowd stands on the bottom edge, as wide as a phone shows it, or as much wider as a tablet asks; on a tall phone
-/// it comes closer, rising into what would be left empty below the panel. Its sides run off the screen.
+/// The crowd stands unstretched on the bottom edge, its sides running off the screen, unless a screen is wider still.
 void StateWonScreen::addCrowd() {
     const auto crowd = here().newImage("img/crowd_maxrank.png", {0, H / 2}, {0.5f, 1});
-    crowd->setScale(std::max({W / crowd->width(), 1.f, 1 + 1.6f * (tallness() - 1)}));
+    crowd->setScale(std::max(W / crowd->width(), 1.f));
 }
 
 void StateWonScreen::addFanfare() {
