@@ -139,6 +139,11 @@ bool Data::settle() {
     return !lastSaveFailed_;
 }
 
+bool Data::isBehind() {
+    report(writer_.takeFailures());
+    return lastSaveFailed_;
+}
+
 void Data::report(const std::vector<engine::BackgroundWriter::Failure>& failures) {
     for (const auto& [file, error] : failures) {
         runtime_.log.write(fmt::format("Could not save {}: {}", file.filename().native(), error.message()));

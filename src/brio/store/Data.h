@@ -54,7 +54,7 @@ public:
     /// Waits until the files saved so far are on the disk. False when the store's file lacks what the store holds.
     bool settle();
     /// Whether the store's last save failed, so that its file lacks what the store holds.
-    bool isBehind() const { return lastSaveFailed_; }
+    bool isBehind();
 
     /// Reads a file, sets each of its top-level keys and returns the table. In the documents folder a missing file is
     /// made, and one that can't be decoded is moved aside and counts as missing. Anywhere else both throw.

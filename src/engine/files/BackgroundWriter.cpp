@@ -48,9 +48,12 @@ void BackgroundWriter::work(const std::stop_token& stop) {
     while (changed_.wait(lock, stop, [this] { return !queue_.empty(); })) {
         Job job = std::move(queue_.front());
         queue_.pop_front();
+        // Until a failure is handed over, nothing saved after it is put in place, so that what the disk holds stays
+        // what was saved up to some moment, as after a kill.
+        const bool isHeld = !failures_.empty();
         busy_ = true;
         lock.unlock();
-        const std::error_code error = job.draft.commit();
+        const std::error_code error = isHeld ? std::make_error_code(std::errc::operation_canceled) : job.draft.commit();
         lock.lock();
         if (error)
             failures_.push_back({job.draft.target(), error});

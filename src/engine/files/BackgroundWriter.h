@@ -31,7 +31,8 @@ public:
     [[nodiscard]] std::error_code write(const std::filesystem::path& file, std::string_view content);
     /// Waits until every file given is in place.
     void wait();
-    /// Waits, then hands over the failures of the flushes and renames.
+    /// Waits, then hands over the failures of the flushes and renames. Until they are handed over, what is written
+    /// after a failure fails too.
     std::vector<Failure> settle();
     /// The failures so far, without waiting.
     std::vector<Failure> takeFailures();

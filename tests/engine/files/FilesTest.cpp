@@ -56,6 +56,21 @@ TEST_F(Folders, TheBackgroundWriterKeepsTheOrderAndReportsWhatFailsLate) {
     EXPECT_THAT(left, testing::UnorderedElementsAre("a", "b", "plain"));
 }
 
+TEST_F(Folders, NothingWrittenAfterAFailureLandsUntilTheFailureIsHandedOver) {
+    const auto saves = folder.path() / "saves";
+    BackgroundWriter writer;
+    std::filesystem::create_directories(saves / "store" / "in the way");
+    ASSERT_FALSE(writer.write(saves / "store", "coins"));
+    ASSERT_FALSE(writer.write(saves / "reward", "taken"));
+    const auto failures = writer.settle();
+    ASSERT_EQ(failures.size(), 2);
+    EXPECT_EQ(failures[1].file, saves / "reward");
+    EXPECT_FALSE(std::filesystem::exists(saves / "reward"));
+    ASSERT_FALSE(writer.write(saves / "reward", "again"));
+    EXPECT_TRUE(writer.settle().empty());
+    EXPECT_EQ(readFile(saves / "reward"), "again");
+}
+
 TEST_F(Folders, NoFileIsWrittenThroughAFolderThatIsALink) {
     const support::TempFolder outside;
     std::filesystem::create_directories(folder.path() / "documents");
