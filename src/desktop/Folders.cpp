@@ -1,7 +1,12 @@
 #include "desktop/Folders.h"
 
+#include "engine/Log.h"
+
+#include <cerrno>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <unistd.h>
 
 namespace desktop {
 
@@ -56,12 +61,17 @@ fs::path findSettings(const fs::path& given) {
     return given.empty() && !config.empty() && fs::exists(own, ignored) ? own : given;
 }
 
-fs::path findPictures() {
+fs::path findPictures(const engine::Log& log) {
     const fs::path home = fromEnvironment("HOME");
     if (home.empty())
         return {};
     // The desktop names it in a line like XDG_PICTURES_DIR="$HOME/Bilder".
-    const std::string lines = '\n' + engine::readFile(userConfigFolder() / "user-dirs.dirs").value_or("");
+    const fs::path named = userConfigFolder() / "user-dirs.dirs";
+    const auto file = engine::readFile(named);
+    if (!file && file.error != std::errc::no_such_file_or_directory)
+        log.write(fmt::format("{} can't be read, so pictures go to the usual folder: {}", named.native(),
+                              file.error.message()));
+    const std::string lines = '\n' + file.value_or("");
     constexpr std::string_view key = "\nXDG_PICTURES_DIR=\"";
     const auto found = lines.find(key);
     if (found == lines.npos)

@@ -22,6 +22,8 @@ public:
 
     bool isOpen() const { return number_ >= 0; }
     int number() const { return number_; }
+    /// Hands the file over to whoever closes it next.
+    int release() { return std::exchange(number_, -1); }
 
     /// Nothing unless this is a regular file. Asked of the open file, so that nothing can take its place meanwhile.
     std::optional<std::size_t> regularFileSize() const;

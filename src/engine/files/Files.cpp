@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <unistd.h>
 
 namespace engine {
@@ -12,23 +13,24 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/// Nothing when it fails, or when there is more than `limit`.
-std::optional<std::string> readAll(const Descriptor& file, std::size_t limit) {
-    if (!file.isOpen())
-        return std::nullopt;
-    std::string content;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t count = ::read(file.number(), buffer, sizeof buffer);
-        if (count == 0)
-            return content;
-        if (count > 0 && content.size() + static_cast<std::size_t>(count) > limit)
-            return std::nullopt;
-        if (count > 0)
-            content.append(buffer, static_cast<std::size_t>(count));
-        else if (errno != EINTR)
-            return std::nullopt;
+class FileErrors : public std::error_category {
+public:
+    const char* name() const noexcept override { return "file"; }
+    std::string message(int error) const override {
+        switch (static_cast<FileError>(error)) {
+        case FileError::notARegularFile:
+            return "it isn't a regular file";
+        case FileError::aLink:
+            return "it is a link, which the game doesn't follow in its own folder";
+        case FileError::tooLarge:
+            return "it is larger than any file that the game reads";
+        }
+        return "unknown";
     }
+};
+
+std::error_code lastError() {
+    return {errno, std::generic_category()};
 }
 
 /// A folder on the way from the folder to the file that is a link, which may lead anywhere.
@@ -45,8 +47,46 @@ bool passesThroughALink(const fs::path& folder, const fs::path& relative) {
 
 } // namespace
 
-std::optional<std::string> readFile(const fs::path& path) {
-    return readAll(Descriptor(path, O_RDONLY), std::string().max_size());
+std::error_code make_error_code(FileError error) {
+    static const FileErrors category;
+    return {static_cast<int>(error), category};
+}
+
+Descriptor openToRead(const fs::path& path, const Reading& rule, std::error_code& error) {
+    // A FIFO would wait for a writer.
+    Descriptor opened(path, O_RDONLY | O_NONBLOCK | (rule.followsLinks ? 0 : O_NOFOLLOW));
+    error.clear();
+    if (!opened.isOpen())
+        error = errno == ELOOP && !rule.followsLinks ? make_error_code(FileError::aLink) : lastError();
+    else if (const auto size = opened.regularFileSize(); !size)
+        error = FileError::notARegularFile;
+    else if (*size > rule.limit)
+        error = FileError::tooLarge;
+    return error ? Descriptor() : std::move(opened);
+}
+
+FileContent readFile(const fs::path& path, const Reading& rule) {
+    FileContent content;
+    const Descriptor file = openToRead(path, rule, content.error);
+    if (content.error)
+        return content;
+    std::string& text = content.emplace();
+    char buffer[65536];
+    for (;;) {
+        const ssize_t count = ::read(file.number(), buffer, sizeof buffer);
+        if (count == 0)
+            return content;
+        if (count > 0 && text.size() + static_cast<std::size_t>(count) > rule.limit)
+            content.error = FileError::tooLarge;
+        else if (count > 0)
+            text.append(buffer, static_cast<std::size_t>(count));
+        else if (errno != EINTR)
+            content.error = lastError();
+        if (content.error) {
+            content.reset();
+            return content;
+        }
+    }
 }
 
 std::error_code writeFile(const fs::path& path, std::string_view content) {
@@ -76,19 +116,12 @@ bool Files::exists(std::string_view name, Folder folder) const {
     return file && fs::exists(fs::symlink_status(*file, ignored));
 }
 
-std::optional<std::string> Files::read(std::string_view name, Folder folder) const {
-    const auto file = path(name, folder);
-    return file ? readFile(*file) : std::nullopt;
-}
-
-std::optional<std::string> Files::readStored(std::string_view name, Folder folder) const {
+FileContent Files::read(std::string_view name, Folder folder) const {
     const auto file = path(name, folder);
     if (!file)
-        return std::nullopt;
-    // A FIFO would wait for a writer.
-    const Descriptor opened(*file, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
-    const auto size = opened.regularFileSize();
-    return size && *size <= largestStored ? readAll(opened, largestStored) : std::nullopt;
+        return {{}, std::make_error_code(std::errc::invalid_argument)};
+    return readFile(*file, {.limit = folder == Folder::documents ? largestStored : largestResource,
+                            .followsLinks = folder == Folder::resource});
 }
 
 std::error_code Files::write(std::string_view name, std::string_view content, Folder folder) const {
@@ -108,6 +141,18 @@ std::error_code Files::rename(std::string_view from, std::string_view to, Folder
     std::error_code error;
     fs::rename(*source, *target, error);
     return error;
+}
+
+Files::SetAside Files::setAside(std::string_view name, Folder folder) const {
+    for (int number = 1;; ++number) {
+        const std::string aside = fmt::format("{}.damaged-{}", name, number);
+        const std::error_code error = rename(name, aside, folder);
+        if (error == std::errc::file_exists)
+            continue;
+        if (error)
+            return {false, fmt::format("{} is left as it is: {}", name, error.message())};
+        return {true, fmt::format("{} was moved to {}", name, path(aside, folder)->native())};
+    }
 }
 
 } // namespace engine
