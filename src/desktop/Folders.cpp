@@ -47,11 +47,45 @@ fs::path userDataFolder() {
     throw std::runtime_error("There is no home folder to keep progress in: name a folder with --data-dir");
 }
 
+std::error_code lastError() {
+    return {errno, std::generic_category()};
+}
+
+/// Why no file can be made in the folder, found by making one that goes when it is closed.
+std::error_code whyNotWritable(const fs::path& folder) {
+    if (const engine::Descriptor probe(folder, O_TMPFILE | O_WRONLY); probe.isOpen())
+        return {};
+    // Not every kind of disk makes such files.
+    if (errno != EOPNOTSUPP)
+        return lastError();
+    const fs::path named = folder / fmt::format(".probe-{}", ::getpid());
+    if (const engine::Descriptor probe(named, O_CREAT | O_EXCL | O_WRONLY); !probe.isOpen())
+        return lastError();
+    std::error_code ignored;
+    fs::remove(named, ignored);
+    return {};
+}
+
 } // namespace
 
 engine::Files::Folders findFolders(const fs::path& dataDir) {
     const fs::path documents = dataDir.empty() ? userDataFolder() / folderName : dataDir;
     return {.resource = resourceFolder(), .documents = documents, .temporary = documents / "temporary"};
+}
+
+void makeDataFolder(const fs::path& folder) {
+    std::error_code error;
+    const auto refuse = [&](std::string_view why) {
+        throw std::runtime_error(fmt::format("The data folder {} can't be used: {}", folder.native(), why));
+    };
+    if (fs::is_symlink(fs::symlink_status(folder, error)) && !fs::exists(folder, error))
+        refuse(fmt::format("it is a link to {}, which isn't there", fs::read_symlink(folder, error).native()));
+    if (fs::create_directories(folder, error); error)
+        refuse(fmt::format("it can't be made: {}", error.message()));
+    if (!fs::is_directory(folder, error))
+        refuse("it isn't a folder");
+    if (error = whyNotWritable(folder); error)
+        refuse(fmt::format("no file can be made in it: {}", error.message()));
 }
 
 fs::path findSettings(const fs::path& given) {
