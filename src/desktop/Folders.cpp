@@ -47,20 +47,16 @@ fs::path userDataFolder() {
     throw std::runtime_error("There is no home folder to keep progress in: name a folder with --data-dir");
 }
 
-std::error_code lastError() {
-    return {errno, std::generic_category()};
-}
-
 /// Why no file can be made in the folder, found by making one that goes when it is closed.
 std::error_code whyNotWritable(const fs::path& folder) {
     if (const engine::Descriptor probe(folder, O_TMPFILE | O_WRONLY); probe.isOpen())
         return {};
     // Not every kind of disk makes such files.
     if (errno != EOPNOTSUPP)
-        return lastError();
+        return engine::lastError();
     const fs::path named = folder / fmt::format(".probe-{}", ::getpid());
     if (const engine::Descriptor probe(named, O_CREAT | O_EXCL | O_WRONLY); !probe.isOpen())
-        return lastError();
+        return engine::lastError();
     std::error_code ignored;
     fs::remove(named, ignored);
     return {};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cerrno>
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -7,6 +8,11 @@
 #include <utility>
 
 namespace engine {
+
+/// The error that the last call of the system's left.
+inline std::error_code lastError() {
+    return {errno, std::generic_category()};
+}
 
 /// An open file of the system's, closed with this.
 class Descriptor {

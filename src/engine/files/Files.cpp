@@ -29,10 +29,6 @@ public:
     }
 };
 
-std::error_code lastError() {
-    return {errno, std::generic_category()};
-}
-
 /// A folder on the way from the folder to the file that is a link, which may lead anywhere.
 bool passesThroughALink(const fs::path& folder, const fs::path& relative) {
     fs::path onTheWay = folder;

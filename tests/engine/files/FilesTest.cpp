@@ -173,6 +173,14 @@ TEST_F(Folders, AReadSaysWhyItTookNothing) {
     EXPECT_EQ(files.read("../file", Folder::documents).error, std::errc::invalid_argument);
 }
 
+TEST_F(Folders, AFontMayBeGivenByItsWholePath) {
+    const fs::path copy = folder.path() / "mine.ttf";
+    fs::copy_file(fs::path(HAVOC_RESOURCES) / runtime.settings["fonts.system"], copy);
+    runtime.assets.addFont("Mine", copy);
+    EXPECT_NE(runtime.assets.font("Mine"), nullptr);
+    EXPECT_EQ(logged, "");
+}
+
 TEST(JsonText, IsRefusedWhenItNestsTooDeeply) {
     const std::string opening(100000, '[');
     EXPECT_FALSE(parseJson(opening + std::string(opening.size(), ']')));
