@@ -76,10 +76,10 @@ void makeDataFolder(const fs::path& folder) {
     };
     if (fs::is_symlink(fs::symlink_status(folder, error)) && !fs::exists(folder, error))
         refuse(fmt::format("it is a link to {}, which isn't there", fs::read_symlink(folder, error).native()));
+    if (fs::exists(folder, error) && !fs::is_directory(folder, error))
+        refuse("it is there, and isn't a folder");
     if (fs::create_directories(folder, error); error)
         refuse(fmt::format("it can't be made: {}", error.message()));
-    if (!fs::is_directory(folder, error))
-        refuse("it isn't a folder");
     if (error = whyNotWritable(folder); error)
         refuse(fmt::format("no file can be made in it: {}", error.message()));
 }
