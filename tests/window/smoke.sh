@@ -81,7 +81,8 @@ exits_cleanly "on SIGTERM"
 
 # Where no window manager answers, the game's own size for the window is the screen's.
 start --fullscreen
-[[ $(xdotool getwindowgeometry "$window") == *"Geometry: 1280x1024"* ]] || fail "the full screen is $(xdotool getwindowgeometry "$window")"
+geometry=$(xdotool getwindowgeometry "$window")
+[[ $geometry == *"Position: 0,0 "*"Geometry: 1280x1024"* ]] || fail "the full screen is $geometry"
 kill -TERM "$game"
 exits_cleanly "in full screen"
 

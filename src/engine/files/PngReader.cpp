@@ -1,6 +1,6 @@
 #include "engine/files/PngReader.h"
 
-#include "engine/files/Files.h"
+#include "engine/files/Reading.h"
 
 #include <png.h>
 

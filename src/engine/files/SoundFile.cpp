@@ -1,6 +1,6 @@
 #include "engine/files/SoundFile.h"
 
-#include "engine/files/Files.h"
+#include "engine/files/Reading.h"
 
 #include <algorithm>
 #include <cmath>
