@@ -2,6 +2,7 @@
 #include "desktop/MainLoop.h"
 #include "desktop/OpenAlSpeaker.h"
 #include "desktop/Options.h"
+#include "desktop/SettingsRules.h"
 #include "desktop/SystemClock.h"
 #include "desktop/Window.h"
 #include "desktop/gl/GlRenderer.h"
@@ -16,7 +17,11 @@
 namespace {
 
 void play(const desktop::Options& options, engine::Log& log) {
+    // What would only fail later, behind the window, is refused before it opens.
     const engine::Files::Folders folders = desktop::findFolders(options.dataDir);
+    desktop::makeDataFolder(folders.documents);
+    const std::filesystem::path settingsFile = desktop::findSettings(options.settingsFile);
+    desktop::checkSettings(folders, settingsFile);
     const desktop::DataLock lock(folders.documents);
 
     desktop::Window window(options.size, options.fullscreen);
@@ -31,7 +36,7 @@ void play(const desktop::Options& options, engine::Log& log) {
                              .log = log,
                              .folders = folders,
                              .facts = desktop::factsOf(options.device, window.size()),
-                             .settingsFile = desktop::findSettings(options.settingsFile)});
+                             .settingsFile = settingsFile});
     desktop::Services services(runtime, {.startsPrograms = true, .usesPicturesFolder = options.dataDir.empty()});
     const game::App app(runtime, services.interfaces());
     desktop::runMainLoop(window, runtime);

@@ -29,8 +29,12 @@ SDL_Window* openWindow(Size size, bool fullscreen) {
         SDL_GL_SetAttribute(part, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    return SDL_CreateWindow("Hustings Havoc", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                            static_cast<int>(size.width), static_cast<int>(size.height),
+    SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
+                   static_cast<int>(size.height)};
+    // Where no window manager answers the request for the whole screen, the window is all there is of it.
+    if (fullscreen)
+        SDL_GetDisplayBounds(0, &place);
+    return SDL_CreateWindow("Hustings Havoc", place.x, place.y, place.w, place.h,
                             fullscreen ? flags | SDL_WINDOW_FULLSCREEN_DESKTOP : flags);
 }
 

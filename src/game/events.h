@@ -155,4 +155,17 @@ struct Pressed {
     std::string_view buttonName;
 };
 
+struct ContinuePressed {
+    std::string_view buttonName;
+    /// With "coinButton": the price, whether or not the player has it.
+    int cost = 0;
+    /// With "overButton": the state's rank.
+    int level = 0;
+};
+
+/// The continue popup's answer. The offer: "coinButton", "watchButton", "skipButton", "bkgButton", and "failButton"
+/// when its time is up. A won state: "nextButton" and "electionButton". And "overButton" when it is time for the
+/// game-over hub.
+inline constexpr brio::Message<ContinuePressed> continuePopupResult{"continueButton"};
+
 } // namespace game

@@ -2,6 +2,7 @@
 #include "engine/files/Descriptor.h"
 #include "support/OutOfReach.h"
 #include "support/TestFramework.h"
+#include "support/WithoutOverride.h"
 
 #include <fcntl.h>
 #include <fmt/core.h>
@@ -15,7 +16,6 @@ namespace {
 using namespace brio;
 using namespace testing;
 using namespace std::chrono_literals;
-using engine::Files;
 using engine::Folder;
 using engine::SystemEvent;
 namespace fs = std::filesystem;
@@ -140,7 +140,7 @@ TEST_F(Store, AnythingButASaveInItsPlaceIsSetAsideWithoutAWait) {
         {"a FIFO", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }},
         {"a link to a device", [&] { fs::create_symlink("/dev/zero", file); }},
         {"a link to a save elsewhere", [&] { fs::create_symlink(outside, file); }},
-        {"a save far too long", [&] { writeFile(R"({"coins": 900})" + std::string(Files::largestStored, ' ')); }},
+        {"a save far too long", [&] { writeFile(R"({"coins": 900})" + std::string(engine::largestStored, ' ')); }},
     };
     runtime.send(SystemEvent::start);
     int number = 0;
@@ -163,6 +163,26 @@ TEST_F(Store, AnythingButASaveInItsPlaceIsSetAsideWithoutAWait) {
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
     }
     EXPECT_EQ(engine::readFile(outside), R"({"coins": 900})");
+}
+
+TEST_F(Store, ASaveThatMayNotBeReadIsKeptAsItIsAndTheLossIsShown) {
+    writeFile(R"({"coins": 900})");
+    fs::permissions(file, fs::perms::none);
+    int warnings = 0;
+    data.saveFailed.connect(scope, [&] { ++warnings; });
+    {
+        const support::WithoutOverride asAUser;
+        runtime.send(SystemEvent::start);
+    }
+    EXPECT_EQ(data.get(coins), 5);
+    data.set(coins, 99);
+    EXPECT_FALSE(data.save());
+    data.settle();
+    EXPECT_THAT(logged, HasSubstr("brio_persistent can't be read, and is left as it is: Permission denied\n"));
+    EXPECT_GE(warnings, 1);
+    fs::permissions(file, fs::perms::owner_read);
+    EXPECT_EQ(engine::readFile(file), R"({"coins": 900})");
+    EXPECT_FALSE(fs::exists(file.native() + ".damaged-1"));
 }
 
 TEST_F(Store, AFlushThatFailsInTheBackgroundIsReportedAndKeepsTheProgress) {

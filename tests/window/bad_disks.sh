@@ -32,6 +32,14 @@ spoil_disk() {
     esac
 }
 
+# A disk that is read-only at the start is refused before the window opens, in one line.
+refuse_real_game() {
+    local said status=0
+    said=$("$build/hustings-havoc" --data-dir "$disk" 2>&1) || status=$?
+    [[ $status == 1 && $said == *"The data folder $disk can't be used"* && $said != *$'\n'* ]] ||
+        fail "the game gave $status and said: $said"
+}
+
 # It tries to save when it quits, at the latest.
 run_real_game() {
     # What the graphics driver holds looks leaked once SDL has unloaded it.
@@ -65,11 +73,12 @@ for fault in full read-only; do
             'until button playButton' 'tap playButton' 'until button primaryButton' 'tap primaryButton' \
             'until button stateButton' 'tap stateButton' 'expect coins 500' 'until scene gameScene' \
             'play flawless 120 until tutorialStep 2' || fail "the game didn't warn and go on"
-        run_real_game
+        if [[ $fault == full ]]; then run_real_game; else refuse_real_game; fi
         [[ $(contents) == "$before" ]] || fail "the files have changed"
         drive 'until scene logoSplash' "expect coins $coins" || fail "the old progress is gone"
 
         umount "$disk"
-        echo "On a $fault disk with $save save, the game warned, went on and changed no file"
+        result=$([[ $fault == full ]] && echo "warned and went on" || echo "refused the folder")
+        echo "On a $fault disk with $save save, the game $result and changed no file"
     done
 done

@@ -6,8 +6,9 @@ in_a_display "$0" "$@"
 
 program=$1
 data=$(mktemp -d)
+odd=$(mktemp -d)
 game=
-trap '[[ -z $game ]] || kill -KILL "$game" 2>/dev/null; rm -rf "$data" "$HAVOC_SCREEN"' EXIT
+trap '[[ -z $game ]] || kill -KILL "$game" 2>/dev/null; rm -rf "$data" "$odd" "$HAVOC_SCREEN"' EXIT
 
 fail() {
     echo "Window test failed: $*" >&2
@@ -50,6 +51,25 @@ quit_from_the_title() {
 refuses --size "$program" --size wide
 refuses "no display" env -u DISPLAY "$program" --data-dir "$data"
 
+# No file read at the start holds it up, and a bad folder or setting is named before the window opens.
+mkfifo "$odd/fifo"
+mkdir -p "$odd/config/hustings-havoc" "$odd/desktop"
+mkfifo "$odd/config/hustings-havoc/settings.json" "$odd/desktop/user-dirs.dirs"
+ln -s /dev/zero "$odd/zero"
+ln -s "$odd/nowhere" "$odd/dangling"
+echo '{"desktop.ads": "loud"}' >"$odd/ads.json"
+printf '{\n  "desktop.ads": "none",\n}\n' >"$odd/broken.json"
+for file in "$odd/fifo" /dev/zero "$odd/zero"; do
+    refuses "$file: the settings can't be read: it isn't a regular file" "$program" --data-dir "$data" --settings "$file"
+done
+refuses "settings.json: the settings can't be read" env XDG_CONFIG_HOME="$odd/config" "$program" --data-dir "$data"
+refuses '"desktop.ads" is "loud"' "$program" --data-dir "$data" --settings "$odd/ads.json"
+refuses "at line 3, column 1" "$program" --data-dir "$data" --settings "$odd/broken.json"
+for folder in "$odd/fifo" "$odd/fifo/below" /proc/x "$odd/dangling" /proc/self; do
+    refuses "The data folder $folder can't be used" "$program" --data-dir "$folder"
+done
+[[ -z $(ls "$data") ]] || fail "a refused start left files"
+
 start
 refuses "already" "$program" --data-dir "$data"
 click_into_a_game
@@ -58,6 +78,21 @@ click 450 300
 kill -TERM "$game"
 exits_cleanly "on SIGTERM"
 [[ -s $data/brio_persistent ]] || fail "no progress was saved"
+
+# Where no window manager answers, the game's own size for the window is the screen's.
+start --fullscreen
+geometry=$(xdotool getwindowgeometry "$window")
+[[ $geometry == *"Position: 0,0 "*"Geometry: 1280x1024"* ]] || fail "the full screen is $geometry"
+kill -TERM "$game"
+exits_cleanly "in full screen"
+
+# The desktop's list of folders is read only without a data folder.
+env HOME="$odd" XDG_CONFIG_HOME="$odd/desktop" XDG_DATA_HOME="$odd/data" "$program" 2>"$odd/said" &
+game=$!
+timeout 30 xdotool search --sync --onlyvisible --name '^Hustings Havoc$' >/dev/null || fail "no window opened"
+kill -TERM "$game"
+exits_cleanly "with a FIFO for the list of folders"
+grep -q "user-dirs.dirs can't be read" "$odd/said" || fail "a FIFO for the list of folders went unsaid"
 
 # No such sound driver exists, so this launch has no sound device either.
 ALSOFT_DRIVERS=none start

@@ -180,13 +180,21 @@ Json Data::decode(const std::string& content, std::string_view name) const {
 
 Json Data::readDocument(std::string_view name) {
     if (runtime_.files.exists(name, Folder::documents)) {
-        try {
-            if (const auto content = runtime_.files.readStored(name))
-                return decode(*content, name);
-            throw unreadable(name);
-        } catch (const std::runtime_error& error) {
-            runtime_.log.write(error.what());
-            moveAside(name);
+        const auto content = runtime_.files.read(name, Folder::documents);
+        if (content.error == std::errc::permission_denied) {
+            // Not damage: left by a run with other rights, say. It holds the progress, so nothing replaces it.
+            runtime_.log.write(
+                fmt::format("{} can't be read, and is left as it is: {}", name, content.error.message()));
+            untouchable_.emplace(name);
+        } else {
+            try {
+                if (content)
+                    return decode(*content, name);
+                throw unreadable(name);
+            } catch (const std::runtime_error& error) {
+                runtime_.log.write(error.what());
+                moveAside(name);
+            }
         }
     }
     Json fresh = name == storeFile ? persisted() : Json::object();
@@ -197,17 +205,10 @@ Json Data::readDocument(std::string_view name) {
 }
 
 void Data::moveAside(std::string_view name) {
-    for (int number = 1;; ++number) {
-        const std::string aside = fmt::format("{}.damaged-{}", name, number);
-        const std::error_code error = runtime_.files.rename(name, aside, Folder::documents);
-        if (error == std::errc::file_exists)
-            continue;
-        if (error)
-            untouchable_.emplace(name);
-        return runtime_.log.write(
-            error ? fmt::format("{} is left as it is: {}", name, error.message())
-                  : fmt::format("{} was moved to {}", name, runtime_.files.path(aside, Folder::documents)->native()));
-    }
+    const auto [isMoved, line] = runtime_.files.setAside(name);
+    if (!isMoved)
+        untouchable_.emplace(name);
+    runtime_.log.write(line);
 }
 
 Json Data::merge(const Json& content, std::string_view name) {

@@ -18,8 +18,9 @@ public:
     /// The writer flushes the file to the disk in the background.
     LocalFile(engine::Runtime& runtime, engine::BackgroundWriter& writer, std::string_view name);
 
-    /// Hands the content to `take`, if there is any. Content that makes it throw is reported and passed over.
-    void read(const std::function<void(const engine::Json&)>& take) const;
+    /// Hands the content to `take`, if there is any. A file that can't be read or makes it throw is reported and set
+    /// aside, as the saves are. One that isn't read for want of the right is kept, and no write replaces it.
+    void read(const std::function<void(const engine::Json&)>& take);
     /// A failure is reported, and leaves the file as it was.
     bool write(const engine::Json& content) const;
 
@@ -31,6 +32,7 @@ private:
     engine::Runtime& runtime_;
     engine::BackgroundWriter& writer_;
     std::string name_;
+    bool isUntouchable_ = false;
 };
 
 } // namespace desktop

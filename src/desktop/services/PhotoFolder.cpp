@@ -18,7 +18,7 @@ constexpr std::string_view folderName = "Hustings Havoc";
 
 PhotoFolder::PhotoFolder(engine::Runtime& runtime, Overlay& overlay, bool inUserPictures)
     : runtime_(runtime), overlay_(overlay), folder_(*runtime.files.path(folderName, engine::Folder::documents)) {
-    if (const fs::path pictures = inUserPictures ? findPictures() : fs::path(); !pictures.empty()) {
+    if (const fs::path pictures = inUserPictures ? findPictures(runtime.log) : fs::path(); !pictures.empty()) {
         folder_ = pictures / folderName;
         isInDataFolder_ = false;
     }

@@ -70,7 +70,10 @@ const Font* Assets::font(std::string_view name) {
     const auto [entry, isNew] = fonts_.try_emplace(file);
     if (isNew) {
         try {
-            entry->second = std::make_unique<Font>(files_.read(file).value_or(""));
+            // One of the system's, say, given in the settings by its whole path.
+            const auto content = std::filesystem::path(file).is_absolute() ? readFile(file, {.limit = largestResource})
+                                                                           : files_.read(file);
+            entry->second = std::make_unique<Font>(content.value_or(""));
         } catch (const std::runtime_error&) {
             log_.fault(fmt::format("The font {} is missing or damaged", file.empty() ? "of the system" : file));
         }

@@ -27,7 +27,7 @@ std::error_code Descriptor::write(std::string_view content) const {
     while (!content.empty()) {
         const ssize_t count = ::write(number_, content.data(), content.size());
         if (count < 0 && errno != EINTR)
-            return {errno, std::generic_category()};
+            return lastError();
         content.remove_prefix(static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
     }
     return {};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cerrno>
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -7,6 +8,11 @@
 #include <utility>
 
 namespace engine {
+
+/// The error that the last call of the system's left.
+inline std::error_code lastError() {
+    return {errno, std::generic_category()};
+}
 
 /// An open file of the system's, closed with this.
 class Descriptor {
@@ -22,6 +28,8 @@ public:
 
     bool isOpen() const { return number_ >= 0; }
     int number() const { return number_; }
+    /// Hands the file over to whoever closes it next.
+    int release() { return std::exchange(number_, -1); }
 
     /// Nothing unless this is a regular file. Asked of the open file, so that nothing can take its place meanwhile.
     std::optional<std::size_t> regularFileSize() const;

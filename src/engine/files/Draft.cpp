@@ -8,14 +8,6 @@ namespace engine {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-std::error_code lastError() {
-    return {errno, std::generic_category()};
-}
-
-} // namespace
-
 Draft::~Draft() {
     discard();
 }

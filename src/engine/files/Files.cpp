@@ -2,34 +2,13 @@
 
 #include "engine/files/Draft.h"
 
-#include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
+#include <fmt/core.h>
 
 namespace engine {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-/// Nothing when it fails, or when there is more than `limit`.
-std::optional<std::string> readAll(const Descriptor& file, std::size_t limit) {
-    if (!file.isOpen())
-        return std::nullopt;
-    std::string content;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t count = ::read(file.number(), buffer, sizeof buffer);
-        if (count == 0)
-            return content;
-        if (count > 0 && content.size() + static_cast<std::size_t>(count) > limit)
-            return std::nullopt;
-        if (count > 0)
-            content.append(buffer, static_cast<std::size_t>(count));
-        else if (errno != EINTR)
-            return std::nullopt;
-    }
-}
 
 /// A folder on the way from the folder to the file that is a link, which may lead anywhere.
 bool passesThroughALink(const fs::path& folder, const fs::path& relative) {
@@ -44,10 +23,6 @@ bool passesThroughALink(const fs::path& folder, const fs::path& relative) {
 }
 
 } // namespace
-
-std::optional<std::string> readFile(const fs::path& path) {
-    return readAll(Descriptor(path, O_RDONLY), std::string().max_size());
-}
 
 std::error_code writeFile(const fs::path& path, std::string_view content) {
     Draft draft(path, fs::path(path) += ".part");
@@ -76,19 +51,12 @@ bool Files::exists(std::string_view name, Folder folder) const {
     return file && fs::exists(fs::symlink_status(*file, ignored));
 }
 
-std::optional<std::string> Files::read(std::string_view name, Folder folder) const {
-    const auto file = path(name, folder);
-    return file ? readFile(*file) : std::nullopt;
-}
-
-std::optional<std::string> Files::readStored(std::string_view name, Folder folder) const {
+FileContent Files::read(std::string_view name, Folder folder) const {
     const auto file = path(name, folder);
     if (!file)
-        return std::nullopt;
-    // A FIFO would wait for a writer.
-    const Descriptor opened(*file, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
-    const auto size = opened.regularFileSize();
-    return size && *size <= largestStored ? readAll(opened, largestStored) : std::nullopt;
+        return {{}, std::make_error_code(std::errc::invalid_argument)};
+    return readFile(*file, {.limit = folder == Folder::documents ? largestStored : largestResource,
+                            .followsLinks = folder == Folder::resource});
 }
 
 std::error_code Files::write(std::string_view name, std::string_view content, Folder folder) const {
@@ -108,6 +76,18 @@ std::error_code Files::rename(std::string_view from, std::string_view to, Folder
     std::error_code error;
     fs::rename(*source, *target, error);
     return error;
+}
+
+Files::SetAside Files::setAside(std::string_view name, Folder folder) const {
+    for (int number = 1;; ++number) {
+        const std::string aside = fmt::format("{}.damaged-{}", name, number);
+        const std::error_code error = rename(name, aside, folder);
+        if (error == std::errc::file_exists)
+            continue;
+        if (error)
+            return {false, fmt::format("{} is left as it is: {}", name, error.message())};
+        return {true, fmt::format("{} was moved to {}", name, path(aside, folder)->native())};
+    }
 }
 
 } // namespace engine

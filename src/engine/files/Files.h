@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/files/Reading.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -14,9 +16,6 @@ enum class Folder { resource, documents, temporary };
 /// the game writes, neither does one that passes through a link on its way.
 class Files {
 public:
-    /// Far more than the game ever saves in one file.
-    static constexpr std::size_t largestStored = 1 << 20;
-
     struct Folders {
         std::filesystem::path resource;
         std::filesystem::path documents;
@@ -28,11 +27,9 @@ public:
     std::optional<std::filesystem::path> path(std::string_view name, Folder folder = Folder::resource) const;
     /// A link counts, wherever it leads.
     bool exists(std::string_view name, Folder folder = Folder::resource) const;
-    /// Nothing when the file is missing or can't be read.
-    std::optional<std::string> read(std::string_view name, Folder folder = Folder::resource) const;
-    /// What the game saved, read back: nothing unless it is a regular file, no link and at most `largestStored` long.
-    /// So that no FIFO or device put in its place can hold the game up or fill its memory.
-    std::optional<std::string> readStored(std::string_view name, Folder folder = Folder::documents) const;
+    /// Read by `readFile`. In the folders that the game writes, a link in the file's place is no file, and a file
+    /// longer than `largestStored` is none of the documents.
+    FileContent read(std::string_view name, Folder folder = Folder::resource) const;
 
     /// Either the whole new content is on disk afterwards or the old one is, whenever the power goes.
     /// The resource folder is read-only.
@@ -40,11 +37,18 @@ public:
     /// Never replaces a file.
     [[nodiscard]] std::error_code rename(std::string_view from, std::string_view to, Folder folder) const;
 
+    struct SetAside {
+        bool isMoved;
+        /// What became of the file, in a line of the log.
+        std::string line;
+    };
+    /// Moves a file that the game can't take to the first free "NAME.damaged-N" beside it, out of the way but kept.
+    SetAside setAside(std::string_view name, Folder folder = Folder::documents) const;
+
 private:
     Folders folders_;
 };
 
-std::optional<std::string> readFile(const std::filesystem::path& path);
 /// Writes a temporary file, flushes it to the disk and renames it. Makes the folders on the way.
 [[nodiscard]] std::error_code writeFile(const std::filesystem::path& path, std::string_view content);
 

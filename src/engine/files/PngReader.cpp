@@ -1,5 +1,7 @@
 #include "engine/files/PngReader.h"
 
+#include "engine/files/Reading.h"
+
 #include <png.h>
 
 namespace engine {
@@ -7,6 +9,15 @@ namespace engine {
 namespace {
 
 constexpr png_uint_32 longestSide = 8192;
+
+std::FILE* openToDecode(const std::filesystem::path& path) {
+    std::error_code ignored;
+    Descriptor file = openToRead(path, {.limit = largestResource}, ignored);
+    std::FILE* const stream = file.isOpen() ? ::fdopen(file.number(), "rb") : nullptr;
+    if (stream)
+        file.release();
+    return stream;
+}
 
 [[noreturn]] void failQuietly(png_structp png, png_const_charp) {
     png_longjmp(png, 1);
@@ -23,7 +34,7 @@ void premultiply(Pixel& pixel) {
 } // namespace
 
 PngReader::PngReader(const std::filesystem::path& path)
-    : file_(std::fopen(path.c_str(), "rbe"), std::fclose),
+    : file_(openToDecode(path), std::fclose),
       png_(png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, failQuietly, [](png_structp, png_const_charp) {})),
       info_(png_create_info_struct(png_)) {
     if (file_ && info_)

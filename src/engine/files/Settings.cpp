@@ -10,11 +10,11 @@ namespace engine {
 
 namespace {
 
-std::map<std::string, std::string, std::less<>> textsOf(const std::optional<Json>& json, std::string_view file) {
-    if (!json || !json->is_object())
+std::map<std::string, std::string, std::less<>> textsOf(const Json& json, std::string_view file) {
+    if (!json.is_object())
         throw std::runtime_error(fmt::format("{}: the settings aren't a JSON object", file));
     std::map<std::string, std::string, std::less<>> texts;
-    for (const auto& [key, value] : json->items()) {
+    for (const auto& [key, value] : json.items()) {
         if (!value.is_string())
             throw std::runtime_error(fmt::format("{}: the setting \"{}\" isn't a text", file, key));
         texts[key] = value;
@@ -24,14 +24,15 @@ std::map<std::string, std::string, std::less<>> textsOf(const std::optional<Json
 
 } // namespace
 
-Settings::Settings(const Files& files)
-    : values_(textsOf(std::make_optional(readJson(files, "settings.json")), "settings.json")) {}
+Settings::Settings(const Files& files) : values_(textsOf(readJson(files, "settings.json"), "settings.json")) {}
 
 void Settings::override(const std::filesystem::path& file) {
     const auto text = readFile(file);
     if (!text)
-        throw std::runtime_error(fmt::format("{}: the settings can't be read", file.native()));
-    auto changed = textsOf(parseJson(*text), file.native());
+        throw std::runtime_error(
+            fmt::format("{}: the settings can't be read: {}", file.native(), text.error.message()));
+    auto changed =
+        textsOf(parseJsonOrThrow(*text, fmt::format("{}: the settings aren't JSON", file.native())), file.native());
     for (const auto& [key, value] : changed)
         if (!values_.contains(key))
             throw std::runtime_error(fmt::format("{}: there is no setting \"{}\"", file.native(), key));

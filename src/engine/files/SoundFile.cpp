@@ -1,17 +1,20 @@
 #include "engine/files/SoundFile.h"
 
+#include "engine/files/Reading.h"
+
 #include <algorithm>
 #include <cmath>
-#include <fcntl.h>
 #include <sndfile.h>
 
 namespace engine {
 
 std::optional<SoundFile> SoundFile::open(const std::filesystem::path& path) {
     // Given a name that ends in ".mp3", libsndfile would hand anything to a decoder that complains aloud.
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    std::error_code ignored;
+    Descriptor file = openToRead(path, {.limit = largestResource}, ignored);
     SF_INFO info{};
-    SNDFILE* const opened = descriptor < 0 ? nullptr : sf_open_fd(descriptor, SFM_READ, &info, SF_TRUE);
+    // Handed over, to be closed by libsndfile even when it fails.
+    SNDFILE* const opened = file.isOpen() ? sf_open_fd(file.release(), SFM_READ, &info, SF_TRUE) : nullptr;
     if (!opened)
         return std::nullopt;
     SoundFile sound;

@@ -2,7 +2,7 @@
 
 #include "engine/host/Dialogs.h"
 #include "engine/host/Services.h"
-#include "game/view/popups/ContinuePopup.h"
+#include "game/events.h"
 #include "plugins/Stage/Stage.h"
 
 namespace game {
@@ -15,7 +15,7 @@ void SaveWarning::onFailure() {
     scope_.clear();
     root_.dispatcher.subscribe(scope_, GAME.pause, [this] { show(); });
     // Over the continue offer, the alert would hide its countdown, which runs on behind it.
-    root_.dispatcher.subscribe(scope_, ContinuePopup::result, [this](const ContinuePressed& pressed) {
+    root_.dispatcher.subscribe(scope_, continuePopupResult, [this](const ContinuePressed& pressed) {
         if (pressed.buttonName == "overButton")
             show();
     });

@@ -5,6 +5,7 @@
 #include "engine/host/Notifications.h"
 #include "engine/host/Photos.h"
 #include "engine/host/Purchases.h"
+#include "support/WithoutOverride.h"
 
 using namespace engine;
 using namespace std::chrono_literals;
@@ -117,14 +118,40 @@ TEST_F(LocalServices, AnalyticsStayBoundedAndHoldNoKey) {
     EXPECT_LE(total, 2 * desktop::AnalyticsFile::largestFile);
 }
 
-TEST_F(LocalServices, DamagedFilesCountAsEmpty) {
-    for (const char* content : {"{", "[1]", R"({"signedIn": 3, "lastId": 1, "pending": [{"due": "soon"}]})"}) {
+TEST_F(LocalServices, DamagedFilesCountAsEmptyAndAreSetAside) {
+    const std::string tooLong = "[\"hat\"" + std::string(engine::largestStored, ' ') + "]";
+    for (const std::string& content :
+         {std::string("{"), std::string("[1]"), std::string(R"({"signedIn": 3, "lastId": 1, "pending": [{"due": 5}]})"),
+          tooLong}) {
+        SCOPED_TRACE(content.substr(0, 60));
+        fs::remove_all(documents() / "services");
         for (const char* name : {"purchases", "gameServices", "notifications"})
             ASSERT_FALSE(writeFile(documents() / "services" / (std::string(name) + ".json"), content));
         restart();
         EXPECT_THAT(restored(), IsEmpty());
         EXPECT_THAT(screen(GameServices::Screen::leaderboards), HasSubstr("None yet"));
+        EXPECT_EQ(buy("hat", "Buy"), Transaction::State::purchased);
+        for (const char* name : {"purchases", "gameServices", "notifications"})
+            EXPECT_EQ(readFile(documents() / "services" / (std::string(name) + ".json.damaged-1"),
+                               {.limit = engine::largestResource}),
+                      content)
+                << name;
     }
+}
+
+TEST_F(LocalServices, ALedgerThatMayNotBeReadIsKeptAsItIs) {
+    const fs::path ledger = documents() / "services/purchases.json";
+    ASSERT_FALSE(writeFile(ledger, R"(["hat"])"));
+    fs::permissions(ledger, fs::perms::none);
+    {
+        const support::WithoutOverride asAUser;
+        restart();
+    }
+    EXPECT_THAT(logged, HasSubstr("services/purchases.json can't be read, and is left as it is: Permission denied"));
+    EXPECT_EQ(buy("cape", "Buy"), Transaction::State::failed);
+    fs::permissions(ledger, fs::perms::owner_read);
+    EXPECT_EQ(readFile(ledger), R"(["hat"])");
+    EXPECT_FALSE(fs::exists(ledger.native() + ".damaged-1"));
 }
 
 TEST_F(LocalServices, TheyGoOnWhenNothingCanBeWritten) {

@@ -1,7 +1,12 @@
 #include "engine/files/BackgroundWriter.h"
+#include "engine/files/Bitmap.h"
 #include "engine/files/Json.h"
+#include "engine/files/SoundFile.h"
 #include "support/TestRuntime.h"
 
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <future>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 #include <sys/stat.h>
@@ -11,6 +16,7 @@ namespace {
 using namespace engine;
 using namespace std::string_view_literals;
 using testing::HasSubstr;
+namespace fs = std::filesystem;
 
 struct Folders : testing::Test, support::TestRuntime {
     const Files& files = runtime.files;
@@ -82,7 +88,7 @@ TEST_F(Folders, NoFileIsWrittenThroughAFolderThatIsALink) {
     BackgroundWriter writer;
     EXPECT_FALSE(writer.write(*files.path("services", Folder::documents), "in the link's place"));
     writer.wait();
-    EXPECT_EQ(files.readStored("services"), "in the link's place");
+    EXPECT_EQ(files.read("services", Folder::documents), "in the link's place");
     EXPECT_TRUE(std::filesystem::is_empty(outside.path()));
 }
 
@@ -114,9 +120,11 @@ TEST_F(Folders, ARenameNeverReplaces) {
 TEST_F(Folders, SettingsAreOverriddenWhollyOrNotAtAll) {
     const auto file = folder.path() / "mine.json";
     const std::string font = runtime.settings["fonts.system"];
-    const std::pair<const char*, const char*> refused[] = {{R"({"fonts.system": "x", "typo": "y"})", "\"typo\""},
-                                                           {R"({"fonts.system": 3})", "isn't a text"},
-                                                           {"[", "mine.json"}};
+    const std::pair<const char*, const char*> refused[] = {
+        {R"({"fonts.system": "x", "typo": "y"})", "\"typo\""},
+        {R"({"fonts.system": 3})", "isn't a text"},
+        {"[", "mine.json"},
+        {"{\n  \"fonts.system\": \"x\",\n  \"typo\": }", "at line 3, column 11"}};
     for (const auto& [content, reason] : refused) {
         ASSERT_FALSE(writeFile(file, content));
         EXPECT_THAT([&] { runtime.settings.override(file); },
@@ -127,6 +135,65 @@ TEST_F(Folders, SettingsAreOverriddenWhollyOrNotAtAll) {
     runtime.settings.override(file);
     EXPECT_EQ(runtime.settings["network.testPage"], "here");
     EXPECT_EQ(runtime.settings["fonts.system"], font);
+}
+
+TEST_F(Folders, EveryReaderTakesOnlyARegularFileAndNeverWaits) {
+    const fs::path file = folder.path() / "strange";
+    const Files inFolder({.resource = folder.path(), .documents = folder.path(), .temporary = folder.path()});
+    const std::pair<const char*, std::function<bool()>> readers[] = {
+        {"readFile", [&] { return readFile(file).has_value(); }},
+        {"a resource", [&] { return inFolder.read("strange").has_value(); }},
+        {"a save", [&] { return inFolder.read("strange", Folder::documents).has_value(); }},
+        {"a picture", [&] { return readPngSize(file).has_value(); }},
+        {"a sound", [&] { return SoundFile::open(file).has_value(); }},
+        {"the settings", [&] { return (runtime.settings.override(file), true); }},
+    };
+    const std::pair<const char*, std::function<void()>> kinds[] = {
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }},
+        {"a link to a device", [&] { fs::create_symlink("/dev/zero", file); }},
+        {"a folder", [&] { fs::create_directory(file); }},
+    };
+    for (const auto& [kind, make] : kinds) {
+        fs::remove_all(file);
+        make();
+        for (const auto& [reader, read] : readers) {
+            SCOPED_TRACE(fmt::format("{} reads {}", reader, kind));
+            auto reading = std::async(std::launch::async, [&] {
+                try {
+                    return read();
+                } catch (const std::runtime_error& error) {
+                    EXPECT_THAT(error.what(), HasSubstr("isn't a regular file"));
+                    return false;
+                }
+            });
+            if (reading.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
+                ADD_FAILURE() << "it waits";
+                // A writer lets a reader of the FIFO go on.
+                const Descriptor writer(file, O_WRONLY);
+            }
+            EXPECT_FALSE(reading.get());
+        }
+    }
+}
+
+TEST_F(Folders, AReadSaysWhyItTookNothing) {
+    const fs::path file = folder.path() / "file";
+    ASSERT_FALSE(writeFile(file, std::string(largestStored, 'x')));
+    EXPECT_EQ(readFile(file), std::string(largestStored, 'x'));
+    EXPECT_EQ(readFile(file, {.limit = largestStored - 1}).error, FileError::tooLarge);
+    EXPECT_EQ(readFile(folder.path() / "none").error, std::errc::no_such_file_or_directory);
+    fs::create_symlink(file, folder.path() / "link");
+    EXPECT_TRUE(readFile(folder.path() / "link"));
+    EXPECT_EQ(readFile(folder.path() / "link", {.followsLinks = false}).error, FileError::aLink);
+    EXPECT_EQ(files.read("../file", Folder::documents).error, std::errc::invalid_argument);
+}
+
+TEST_F(Folders, AFontMayBeGivenByItsWholePath) {
+    const fs::path copy = folder.path() / "mine.ttf";
+    fs::copy_file(fs::path(HAVOC_RESOURCES) / runtime.settings["fonts.system"], copy);
+    runtime.assets.addFont("Mine", copy);
+    EXPECT_NE(runtime.assets.font("Mine"), nullptr);
+    EXPECT_EQ(logged, "");
 }
 
 TEST(JsonText, IsRefusedWhenItNestsTooDeeply) {

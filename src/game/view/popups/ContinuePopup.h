@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/events.h"
 #include "game/view/View.h"
 #include "game/view/popups/PopupShell.h"
 
@@ -24,20 +25,10 @@ struct ContinueArgs {
     int old_total = 0;
 };
 
-struct ContinuePressed {
-    std::string_view buttonName;
-    /// With "coinButton": the price, whether or not the player has it.
-    int cost = 0;
-    /// With "overButton": the state's rank.
-    int level = 0;
-};
-
 /// Follows a failed mission: it shows the scores, adds the points to the state's rank, and offers to continue.
 class ContinuePopup : public View {
 public:
-    /// The offer: "coinButton", "watchButton", "skipButton", "bkgButton", and "failButton" when its time is up.
-    /// A won state: "nextButton" and "electionButton". And "overButton" when it is time for the game-over hub.
-    static constexpr brio::Message<ContinuePressed> result{"continueButton"};
+    static constexpr const brio::Message<ContinuePressed>& result = continuePopupResult;
 
     ContinuePopup(Root& root, ContinueArgs args);
 
