@@ -112,10 +112,14 @@ bool Data::save(const Json& table, std::string_view name) {
         content = std::move(enciphered);
     report(writer_.takeFailures());
     const auto file = runtime_.files.path(name, Folder::documents);
-    const bool wouldDestroy = untouchable_.contains(name) && runtime_.files.exists(name, Folder::documents);
-    const std::error_code error = wouldDestroy ? std::make_error_code(std::errc::file_exists)
-                                  : file       ? writer_.write(*file, content)
-                                               : std::make_error_code(std::errc::invalid_argument);
+    // A file kept because it couldn't be read was named in the log then; the player is still warned at every save.
+    if (untouchable_.contains(name) && runtime_.files.exists(name, Folder::documents)) {
+        lastSaveFailed_ = lastSaveFailed_ || name == storeFile;
+        saveFailed.emit();
+        return false;
+    }
+    const std::error_code error =
+        file ? writer_.write(*file, content) : std::make_error_code(std::errc::invalid_argument);
     if (error) {
         report({{std::string(name), error}});
         return false;
